@@ -1,0 +1,46 @@
+# LogModule, the component's code as one object library, and DataCenter.
+
+add_library(LogModule SHARED logmodule/log_module.cpp)
+target_include_directories(LogModule PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
+target_compile_definitions(LogModule PRIVATE LOGMODULE_BUILD)
+target_compile_options(LogModule PRIVATE ${DC_WARNINGS})
+set_target_properties(LogModule PROPERTIES CXX_VISIBILITY_PRESET hidden)
+
+# Every source of the component, by subsystem folder. Unit tests link these
+# objects directly; the shared library exports only its two entry points.
+file(GLOB DC_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/frame/*.cpp
+  ${PROJECT_SOURCE_DIR}/datacenter/*.cpp
+  ${PROJECT_SOURCE_DIR}/people/*.cpp
+  ${PROJECT_SOURCE_DIR}/messages/*.cpp
+  ${PROJECT_SOURCE_DIR}/groups/*.cpp
+  ${PROJECT_SOURCE_DIR}/channel/*.cpp
+  ${PROJECT_SOURCE_DIR}/participants/*.cpp
+  ${PROJECT_SOURCE_DIR}/programs/*.cpp)
+
+add_library(dc_objects OBJECT ${DC_SOURCES})
+target_include_directories(dc_objects PUBLIC ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR})
+target_compile_definitions(dc_objects PUBLIC
+  DC_TOKEN_SERVICE_HOST="${DC_TOKEN_SERVICE_HOST}"
+  DC_AUTH_SERVICE_HOST="${DC_AUTH_SERVICE_HOST}")
+target_compile_options(dc_objects PRIVATE ${DC_WARNINGS})
+set_target_properties(dc_objects PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+target_link_libraries(dc_objects PUBLIC LogModule)
+
+# The component as unit tests see it: the same objects, linked statically.
+add_library(dc_static STATIC $<TARGET_OBJECTS:dc_objects>)
+target_link_libraries(dc_static PUBLIC dc_objects)
+if(WIN32)
+  target_link_libraries(dc_static PUBLIC winmm)
+endif()
+
+add_library(DataCenter SHARED $<TARGET_OBJECTS:dc_objects>)
+target_link_libraries(DataCenter PRIVATE LogModule)
+target_include_directories(DataCenter INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
+if(WIN32)
+  target_link_libraries(DataCenter PRIVATE winmm)
+  target_link_options(DataCenter PRIVATE ${PROJECT_SOURCE_DIR}/cmake/DataCenter.def)
+else()
+  target_link_options(DataCenter PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/DataCenter.map -Wl,--no-undefined)
+  set_target_properties(DataCenter PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/DataCenter.map)
+endif()

@@ -1,0 +1,80 @@
+#include "datacenter/data_center.h"
+
+#ifndef DC_TOKEN_SERVICE_HOST
+#define DC_TOKEN_SERVICE_HOST "token.service.invalid"
+#endif
+#ifndef DC_AUTH_SERVICE_HOST
+#define DC_AUTH_SERVICE_HOST "auth.service.invalid"
+#endif
+
+namespace qz {
+
+CDataCenterImpl::CDataCenterImpl() {
+  // The hosts are build settings; the paths and query keys are the
+  // services' own. The host may replace any of these.
+  transfer_token_url_.Set("https://" DC_TOKEN_SERVICE_HOST "/v1.1/access_token/transfer/?access_token=%s&validHour=%u");
+  refresh_token_url_.Set("https://" DC_TOKEN_SERVICE_HOST "/v1.1/refresh_token?refresh_token=%s");
+  club_auth_url_.Set("https://" DC_AUTH_SERVICE_HOST "/api/user/club_auth");
+  access_token_url_.Set("https://" DC_AUTH_SERVICE_HOST "/api/user/access_token");
+}
+
+CDataCenterImpl::~CDataCenterImpl() { ClearAllData(); }
+
+uint32_t CDataCenterImpl::Init(uint32_t) { return 0; }
+
+uint32_t CDataCenterImpl::Uninit() {
+  ClearAllData();
+  return 0;
+}
+
+void CDataCenterImpl::ClearAllData() {
+  // The order is the stores' own: records that others refer to by id go
+  // after those that refer to them.
+
+  // 1. companies
+
+  // 2. friend groups
+
+  // 3. friends and strangers
+
+  // 4. colleagues
+
+  // 5. watching users
+
+  // 6. recent-access records
+
+  // 7. one-to-one histories
+
+  // 8. verify requests
+
+  // 9. watched-by notices
+
+  // 10. system notices
+
+  // 11. common notices
+
+  // 12. education tasks
+
+  // 13. group profiles
+
+  // 14. channels
+
+  // 15. group histories
+
+  // 16. official accounts
+
+  // 17. stage property records and ids
+
+}
+
+void CDataCenterImpl::ResetAllUserStatus() {
+  // friends and strangers, then colleagues
+
+}
+
+void CDataCenterImpl::ResetAllHistoryGetFlag() {
+  // friends and strangers, then colleagues, then group profiles
+
+}
+
+}  // namespace qz

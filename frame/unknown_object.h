@@ -1,0 +1,38 @@
+// CUnknownObject<T>: IUnknown for a class T that declares it but leaves it
+// abstract. The factory and the data center are the only reference-counted
+// objects of the component; everything else is owned by its store.
+#ifndef DATACENTER_FRAME_UNKNOWN_OBJECT_H_
+#define DATACENTER_FRAME_UNKNOWN_OBJECT_H_
+
+#include <atomic>
+
+#include "dc/Com.h"
+
+namespace qz {
+
+template <typename T>
+class CUnknownObject final : public T {
+ public:
+  using T::T;
+
+  // Answers every identifier with the object itself: the host only ever
+  // asks for the interface it already holds.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+    *object = static_cast<T*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++count_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG count = --count_;
+    if (count == 0) delete this;
+    return count;
+  }
+
+ private:
+  std::atomic<uint32_t> count_{0};
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_FRAME_UNKNOWN_OBJECT_H_

@@ -1,0 +1,28 @@
+// DataCenter: the in-process client state store, as its host sees it.
+//
+// Load the library (libDataCenter.so / DataCenter.dll), look up
+// DllGetClassObject, ask it for the class factory of CLSID_DataCenter with
+// IID_IClassFactory, and ask the factory's CreateInstance for
+// IID_IDataCenter. The data center arrives with one reference; the host's
+// last Release destroys it together with every entity it still holds.
+//
+// Every interface below is a pure operation table whose order is fixed: a
+// host compiled against these headers calls operations by table slot.
+#ifndef DATACENTER_DATACENTER_H_
+#define DATACENTER_DATACENTER_H_
+
+#include "dc/Com.h"
+#include "dc/Fwd.h"
+#include "dc/IDataCenter.h"
+#include "dc/People.h"
+#include "dc/Messages.h"
+#include "dc/Notices.h"
+#include "dc/Groups.h"
+#include "dc/Accounts.h"
+#include "dc/Participants.h"
+#include "dc/Roles.h"
+#include "dc/Channel.h"
+#include "dc/ChannelLists.h"
+#include "dc/Programs.h"
+
+#endif  // DATACENTER_DATACENTER_H_

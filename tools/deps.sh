@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need, when it is missing (Debian,
+# as root through apt-get). Usage: tools/deps.sh [linux|windows|fuzz|bench]...
+set -euo pipefail
+
+want=()
+for leg in "${@:-linux}"; do
+  case "$leg" in
+    linux) want+=(cmake g++ make libgtest-dev libgmock-dev binutils) ;;
+    windows) want+=(g++-mingw-w64-x86-64-posix googletest wine64 wine) ;;
+    fuzz) want+=(clang libclang-rt-14-dev) ;;
+    bench) want+=(libbenchmark-dev libsqlite3-dev) ;;
+    *) echo "deps.sh: unknown leg $leg" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for pkg in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "deps.sh: missing packages: ${missing[*]} (run as root to install them)" >&2
+  exit 1
+fi
+echo "deps.sh: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
