@@ -1,4 +1,4 @@
-// Official accounts, medal configurations and stage properties.
+// Official accounts and stage properties.
 #include "datacenter/data_center.h"
 #include "datacenter/unbuilt.h"
 
@@ -27,7 +27,5 @@ uint32_t CDataCenterImpl::GetStagePropertyIdCount() { DC_UNBUILT(0); }
 uint32_t CDataCenterImpl::GetAllStagePropertyInfo(IStagePropertyInfo**, uint32_t) { DC_UNBUILT(0); }
 void CDataCenterImpl::ClearStagePropertyId() { DC_UNBUILT(); }
 bool CDataCenterImpl::IsSameStagePropertyTag(const char*) { DC_UNBUILT(false); }
-IMedalConfigInfo* CDataCenterImpl::AddMedalConfigInfo(uint32_t) { DC_UNBUILT(nullptr); }
-IMedalConfigInfo* CDataCenterImpl::GetMedalConfigInfo(uint32_t) { DC_UNBUILT(nullptr); }
 
 }  // namespace qz

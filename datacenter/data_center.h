@@ -270,26 +270,32 @@ class CDataCenterImpl : public IDataCenter {
   bool STDMETHODCALLTYPE IsInTextListB(const char* text) override;
 
  private:
-  // Embedded session records.
-
+  // Session records: routing parameters, the signed-in user, the clock and
+  // the voice session.
   CTimeStamp server_clock_;
 
-  // Companies and contacts.
+  // Companies, contacts, watching users, colleagues and departments.
 
 
-  // Watching users and one-to-one histories.
+  // Education tasks and medal configurations.
 
 
-  // Colleagues, departments and recent contacts.
+  // One-to-one and group chat histories.
 
 
-  // Notices and education tasks.
+  // Recent contacts.
 
 
-  // Group profiles, channels and group histories.
+  // Notices, verify requests and watched-by notices.
 
 
-  // Official accounts, flag tables, medals and stage properties.
+  // Group profiles and channels.
+
+
+  // Official accounts and stage properties.
+
+
+  // Id flag and marked-id tables, match patterns, stored texts and text lists.
 
 
   // Service URL templates.
@@ -297,9 +303,6 @@ class CDataCenterImpl : public IDataCenter {
   CText refresh_token_url_;
   CText club_auth_url_;
   CText access_token_url_;
-
-  // Match patterns, stored texts and text lists.
-
 };
 
 }  // namespace qz
