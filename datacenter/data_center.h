@@ -25,6 +25,10 @@ class CDataCenterImpl : public IDataCenter {
   CDataCenterImpl(const CDataCenterImpl&) = delete;
   CDataCenterImpl& operator=(const CDataCenterImpl&) = delete;
 
+  // False when memory ran out while the constructor set the defaults: the
+  // factory then hands out nothing rather than a data center without them.
+  bool IsComplete() const { return complete_; }
+
   // Whole-store operations.
   uint32_t STDMETHODCALLTYPE Init(uint32_t unused) override;
   uint32_t STDMETHODCALLTYPE Uninit() override;
@@ -303,6 +307,8 @@ class CDataCenterImpl : public IDataCenter {
   CText refresh_token_url_;
   CText club_auth_url_;
   CText access_token_url_;
+
+  bool complete_ = true;
 };
 
 }  // namespace qz

@@ -11,10 +11,19 @@ namespace {
 // Hands `object` to the caller with its first reference. When memory runs
 // out there is no distinct result code to give, so the caller gets
 // E_NOTIMPL with a null pointer rather than an exception across the ABI.
+// Whether construction got everything it needed; only the data center
+// can come out short (its default texts need memory).
+template <typename T>
+bool Complete(const T&) {
+  return true;
+}
+bool Complete(const CDataCenterImpl& center) { return center.IsComplete(); }
+
 template <typename T, typename I>
 HRESULT Publish(void** object) {
   auto* created = new (std::nothrow) CUnknownObject<T>();
-  if (created == nullptr) {
+  if (created == nullptr || !Complete(static_cast<const T&>(*created))) {
+    delete created;
     *object = nullptr;
     return E_NOTIMPL;
   }

@@ -29,3 +29,15 @@ check_exports() {
 leg release Release
 check_exports release
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 leg sanitize RelWithDebInfo -DDC_SANITIZE=ON
+
+# The fuzzer (clang, libFuzzer): replays fuzz/corpus, then fuzzes for a
+# bounded time (DC_FUZZ_SECONDS, default 50). Longer runs: see the README.
+fuzz_leg() {
+  tools/deps.sh fuzz
+  echo "== fuzz"
+  cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DDC_BUILD_FUZZ=ON -DDC_BUILD_TESTS=OFF -DDC_BUILD_EXAMPLES=OFF >/dev/null
+  cmake --build build/fuzz -j "$jobs" --target dc_fuzz
+  fuzz/run.sh build/fuzz/fuzz/dc_fuzz "${DC_FUZZ_SECONDS:-50}"
+}
+fuzz_leg

@@ -1,0 +1,49 @@
+// What the driver's families remember between operations.
+#ifndef DATACENTER_FUZZ_DRIVER_STATE_H_
+#define DATACENTER_FUZZ_DRIVER_STATE_H_
+
+#include <cstdint>
+
+#include "fuzz/driver/driver.h"
+
+namespace dcfuzz {
+
+struct Driver::State {
+  // Contacts, colleagues, companies and watching users.
+  Remembered<uint32_t, ICompany> companies;
+  Remembered<uint32_t, IFriendGroup> friend_groups;
+  Remembered<uint32_t, IFriendUser> friends;
+  Remembered<uint32_t, IQZUser> colleagues;
+  Remembered<uint32_t, IWatchingUser> watching;
+
+  // Group profiles, channels and education tasks.
+  Remembered<uint32_t, ITgroupSimpleInfo> profiles;
+  Remembered<uint32_t, ITgroupChannel> channels;
+  Remembered<uint32_t, IEducationTask> tasks;
+
+  // Official accounts, medals and stage properties.
+  Remembered<uint32_t, IOfficialAccount> accounts;
+  Remembered<uint32_t, IMedalConfigInfo> medals;  // kept by ClearAllData
+  Remembered<uint32_t, IStagePropertyInfo> properties;
+
+  // Notices and requests.
+  Remembered<uint32_t, ICommonNotice> common_notices;
+
+  void ClearAll() {
+    companies.Clear();
+    friend_groups.Clear();
+    friends.Clear();
+    colleagues.Clear();
+    watching.Clear();
+    profiles.Clear();
+    channels.Clear();
+    tasks.Clear();
+    accounts.Clear();
+    properties.Clear();
+    common_notices.Clear();
+  }
+};
+
+}  // namespace dcfuzz
+
+#endif  // DATACENTER_FUZZ_DRIVER_STATE_H_
