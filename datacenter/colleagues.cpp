@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "datacenter/data_center.h"
+#include "datacenter/owned_store.h"
 #include "frame/alloc.h"
 #include "frame/trace.h"
 
@@ -65,17 +66,12 @@ uint32_t CDataCenterImpl::GetCompanyCount() { return static_cast<uint32_t>(compa
 
 IQZUser* CDataCenterImpl::AddQZUser(uint32_t userId) {
   if (IQZUser* known = GetQZUser(userId)) return known;
-  std::unique_ptr<CQZUser> user = MakeOwned<CQZUser>(userId);
-  CQZUser* added = user.get();
-  if (user != nullptr && !TryInsert([&] { colleagues_[userId] = std::move(user); })) added = nullptr;
+  IQZUser* added = StoreOwned(colleagues_, userId, MakeOwned<CQZUser>(userId));
   if (added == nullptr) DC_TRACE("%s new qz user[%u] failed", "qz::CDataCenterImpl::AddQZUser", userId);
   return added;
 }
 
-IQZUser* CDataCenterImpl::GetQZUser(uint32_t userId) {
-  const auto found = colleagues_.find(userId);
-  return found != colleagues_.end() ? found->second.get() : nullptr;
-}
+IQZUser* CDataCenterImpl::GetQZUser(uint32_t userId) { return FindOwned(colleagues_, userId); }
 
 uint32_t CDataCenterImpl::GetQZUserCount() { return static_cast<uint32_t>(colleagues_.size()); }
 
@@ -84,15 +80,8 @@ uint32_t CDataCenterImpl::GetAllQZUser(IQZUser** array, uint32_t capacity) {
     DC_TRACE("%s the output qz user array is null when get all qz user", "qz::CDataCenterImpl::GetAllQZUser");
     return 0;
   }
-  uint32_t copied = 0;
-  for (auto entry = colleagues_.begin(); entry != colleagues_.end() && copied < capacity; ++entry) {
-    if (entry->second == nullptr) {
-      DC_TRACE("%s the qz user[%u] object ptr is null", "qz::CDataCenterImpl::GetAllQZUser", entry->first);
-      continue;
-    }
-    array[copied++] = entry->second.get();
-  }
-  return copied;
+  return CopyOwned(colleagues_, array, capacity,
+                   [](uint32_t id) { DC_TRACE("%s the qz user[%u] object ptr is null", "qz::CDataCenterImpl::GetAllQZUser", id); });
 }
 
 // Departments: plain names by id.
@@ -121,16 +110,10 @@ const char* CDataCenterImpl::GetQZDepartmentName(uint32_t departmentId) {
 
 IWatchingUser* CDataCenterImpl::AddWatchingUser(uint32_t userId) {
   if (IWatchingUser* known = GetWatchingUser(userId)) return known;
-  std::unique_ptr<CWatchingUser> user = MakeOwned<CWatchingUser>(userId);
-  CWatchingUser* added = user.get();
-  if (user != nullptr && !TryInsert([&] { watching_users_[userId] = std::move(user); })) added = nullptr;
-  return added;
+  return StoreOwned(watching_users_, userId, MakeOwned<CWatchingUser>(userId));
 }
 
-IWatchingUser* CDataCenterImpl::GetWatchingUser(uint32_t userId) {
-  const auto found = watching_users_.find(userId);
-  return found != watching_users_.end() ? found->second.get() : nullptr;
-}
+IWatchingUser* CDataCenterImpl::GetWatchingUser(uint32_t userId) { return FindOwned(watching_users_, userId); }
 
 void CDataCenterImpl::RemoveWatchingUser(uint32_t userId) {
   const auto found = watching_users_.find(userId);
@@ -147,15 +130,9 @@ uint32_t CDataCenterImpl::GetWatchingUserCount() { return static_cast<uint32_t>(
 
 uint32_t CDataCenterImpl::GetAllWatchingUser(IWatchingUser** array, uint32_t capacity) {
   if (array == nullptr) return 0;
-  uint32_t copied = 0;
-  for (auto entry = watching_users_.begin(); entry != watching_users_.end() && copied < capacity; ++entry) {
-    if (entry->second == nullptr) {
-      DC_TRACE("%s the watching user[%u] object ptr is null", "qz::CDataCenterImpl::GetAllWatchingUser", entry->first);
-      continue;
-    }
-    array[copied++] = entry->second.get();
-  }
-  return copied;
+  return CopyOwned(watching_users_, array, capacity, [](uint32_t id) {
+    DC_TRACE("%s the watching user[%u] object ptr is null", "qz::CDataCenterImpl::GetAllWatchingUser", id);
+  });
 }
 
 }  // namespace qz

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "datacenter/data_center.h"
+#include "datacenter/owned_store.h"
 #include "frame/alloc.h"
 #include "frame/trace.h"
 
@@ -63,14 +64,10 @@ uint32_t CountInGroup(const FriendStore& friends, const char* operation, uint32_
 }  // namespace
 
 IFriendGroup* CDataCenterImpl::AddFriendGroup(uint32_t groupId) {
-  const auto found = friend_groups_.find(groupId);
-  if (found != friend_groups_.end() && found->second != nullptr) return found->second.get();
+  if (IFriendGroup* known = GetFriendGroup(groupId)) return known;
   std::unique_ptr<CFriendGroup> group = MakeOwned<CFriendGroup>();
-  CFriendGroup* added = group.get();
-  if (group != nullptr) {
-    group->SetGroupID(groupId);
-    if (!TryInsert([&] { friend_groups_[groupId] = std::move(group); })) added = nullptr;
-  }
+  if (group != nullptr) group->SetGroupID(groupId);
+  IFriendGroup* added = StoreOwned(friend_groups_, groupId, std::move(group));
   if (added == nullptr) {
     DC_TRACE("%s new friend group[id:%u] failed when add friend group", "qz::CDataCenterImpl::AddFriendGroup", groupId);
   }
@@ -90,20 +87,15 @@ bool CDataCenterImpl::RemoveFriendGroup(uint32_t groupId) {
   return true;
 }
 
-IFriendGroup* CDataCenterImpl::GetFriendGroup(uint32_t groupId) {
-  const auto found = friend_groups_.find(groupId);
-  return found != friend_groups_.end() ? found->second.get() : nullptr;
-}
+IFriendGroup* CDataCenterImpl::GetFriendGroup(uint32_t groupId) { return FindOwned(friend_groups_, groupId); }
 
 uint32_t CDataCenterImpl::GetAllFriendGroup(IFriendGroup** array, uint32_t capacity) {
   if (array == nullptr) {
     DC_TRACE("%s the output friend group array is null when get all friend groups", "qz::CDataCenterImpl::GetAllFriendGroup");
     return 0;
   }
-  uint32_t copied = 0;
-  for (auto entry = friend_groups_.begin(); entry != friend_groups_.end() && copied < capacity; ++entry)
-    array[copied++] = entry->second.get();
-  return copied;
+  // A group entry is never null: the store only ever receives created groups.
+  return CopyOwned(friend_groups_, array, capacity, [](uint32_t) {});
 }
 
 uint32_t CDataCenterImpl::GetFriendGroupCount() { return static_cast<uint32_t>(friend_groups_.size()); }
@@ -113,17 +105,13 @@ IFriendUser* CDataCenterImpl::AddFriend(uint32_t groupId, uint32_t userId) {
     DC_TRACE("%s find or create the friend group[id:%u] failed for add friend[id:%u]", "qz::CDataCenterImpl::AddFriend", groupId, userId);
     return nullptr;
   }
-  const auto found = friends_.find(userId);
-  if (found != friends_.end() && found->second != nullptr) {
-    found->second->SetGroupID(groupId);
-    return found->second.get();
+  if (IFriendUser* known = GetFriend(userId)) {
+    known->SetGroupID(groupId);
+    return known;
   }
   std::unique_ptr<CFriendUser> user = MakeOwned<CFriendUser>(userId);
-  CFriendUser* added = user.get();
-  if (user != nullptr) {
-    user->SetGroupID(groupId);
-    if (!TryInsert([&] { friends_[userId] = std::move(user); })) added = nullptr;
-  }
+  if (user != nullptr) user->SetGroupID(groupId);
+  IFriendUser* added = StoreOwned(friends_, userId, std::move(user));
   if (added == nullptr) DC_TRACE("%s new friend[id:%u] object failed", "qz::CDataCenterImpl::AddFriend", userId);
   return added;
 }
@@ -144,10 +132,7 @@ bool CDataCenterImpl::RemoveFriend(uint32_t userId) {
   return true;
 }
 
-IFriendUser* CDataCenterImpl::GetFriend(uint32_t userId) {
-  const auto found = friends_.find(userId);
-  return found != friends_.end() ? found->second.get() : nullptr;
-}
+IFriendUser* CDataCenterImpl::GetFriend(uint32_t userId) { return FindOwned(friends_, userId); }
 
 uint32_t CDataCenterImpl::GetAllFriend(IFriendUser** array, uint32_t capacity, bool includeStrangers) {
   if (array == nullptr) {

@@ -1,7 +1,6 @@
 // Education tasks.
-#include <utility>
-
 #include "datacenter/data_center.h"
+#include "datacenter/owned_store.h"
 #include "frame/alloc.h"
 #include "frame/trace.h"
 
@@ -9,17 +8,12 @@ namespace qz {
 
 IEducationTask* CDataCenterImpl::AddEducationTask(uint32_t taskId) {
   if (IEducationTask* known = GetEducationTask(taskId)) return known;
-  std::unique_ptr<CEducationTask> task = MakeOwned<CEducationTask>(taskId);
-  CEducationTask* added = task.get();
-  if (task != nullptr && !TryInsert([&] { education_tasks_[taskId] = std::move(task); })) added = nullptr;
+  IEducationTask* added = StoreOwned(education_tasks_, taskId, MakeOwned<CEducationTask>(taskId));
   if (added == nullptr) DC_TRACE("%s : new education task[%u] object failed.", "qz::CDataCenterImpl::AddEducationTask", taskId);
   return added;
 }
 
-IEducationTask* CDataCenterImpl::GetEducationTask(uint32_t taskId) {
-  const auto found = education_tasks_.find(taskId);
-  return found != education_tasks_.end() ? found->second.get() : nullptr;
-}
+IEducationTask* CDataCenterImpl::GetEducationTask(uint32_t taskId) { return FindOwned(education_tasks_, taskId); }
 
 uint32_t CDataCenterImpl::GetEducationTaskCount() { return static_cast<uint32_t>(education_tasks_.size()); }
 

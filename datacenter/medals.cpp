@@ -3,20 +3,17 @@
 #include <utility>
 
 #include "datacenter/data_center.h"
+#include "datacenter/owned_store.h"
 #include "frame/alloc.h"
 #include "frame/trace.h"
 
 namespace qz {
 
 IMedalConfigInfo* CDataCenterImpl::AddMedalConfigInfo(uint32_t medalValue) {
-  const auto found = medals_.find(medalValue);
-  if (found != medals_.end() && found->second != nullptr) return found->second.get();
+  if (IMedalConfigInfo* known = FindOwned(medals_, medalValue)) return known;
   std::unique_ptr<CMedalConfigInfo> medal = MakeOwned<CMedalConfigInfo>(medalValue);
-  CMedalConfigInfo* added = medal.get();
-  if (medal != nullptr) {
-    medal->SetMedalValue(medalValue);
-    if (!TryInsert([&] { medals_[medalValue] = std::move(medal); })) added = nullptr;
-  }
+  if (medal != nullptr) medal->SetMedalValue(medalValue);
+  IMedalConfigInfo* added = StoreOwned(medals_, medalValue, std::move(medal));
   if (added == nullptr) DC_TRACE("%s : new medal config info object failed. value:[%u]", "qz::CDataCenterImpl::AddMedalConfigInfo", medalValue);
   return added;
 }
