@@ -186,7 +186,8 @@ TEST_F(PeopleRecords, RoutingParametersStartAtTheirDefaultsAndAreSeparate) {
     uint32_t (R::*get)();
     void (R::*set)(uint32_t);
     uint32_t initial;
-  } const params[] = {
+  };
+  static const Param params[] = {
       {&R::GetRoutingParam1, &R::SetRoutingParam1, 10},    {&R::GetRoutingParam2, &R::SetRoutingParam2, 200},
       {&R::GetRoutingParam3, &R::SetRoutingParam3, 1},     {&R::GetRoutingParam4, &R::SetRoutingParam4, 50},
       {&R::GetRoutingParam5, &R::SetRoutingParam5, 300},   {&R::GetRoutingParam6, &R::SetRoutingParam6, 15},
@@ -197,9 +198,15 @@ TEST_F(PeopleRecords, RoutingParametersStartAtTheirDefaultsAndAreSeparate) {
   INetworkRoutingParam* routing = dc->GetNetworkRoutingParam();
   ASSERT_NE(routing, nullptr);
   EXPECT_TRUE(routing->GetRoutingFlag());
-  for (size_t i = 0; i < 12; ++i) EXPECT_EQ((routing->*params[i].get)(), params[i].initial) << "parameter " << i + 1;
-  for (size_t i = 0; i < 12; ++i) (routing->*params[i].set)(1000 + static_cast<uint32_t>(i));
-  for (size_t i = 0; i < 12; ++i) EXPECT_EQ((routing->*params[i].get)(), 1000 + i) << "parameter " << i + 1;
+  uint32_t number = 1;
+  for (const Param& param : params) EXPECT_EQ((routing->*param.get)(), param.initial) << "parameter " << number++;
+  number = 1;
+  for (const Param& param : params) (routing->*param.set)(1000 + number++);
+  number = 1;
+  for (const Param& param : params) {
+    EXPECT_EQ((routing->*param.get)(), 1000 + number) << "parameter " << number;
+    ++number;
+  }
   routing->SetRoutingFlag(false);
   EXPECT_FALSE(routing->GetRoutingFlag());
 }
