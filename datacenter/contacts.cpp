@@ -4,6 +4,7 @@
 // group 0xFFFFFFFF, which is also an ordinary friend group once the first
 // stranger has been added.
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "datacenter/data_center.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr uint32_t kStrangerGroup = 0xFFFFFFFFu;
 
 using FriendStore = std::map<uint32_t, std::unique_ptr<CFriendUser>>;
+
+// Whether a setter kept `wanted` (a null text is ignored by the setters).
+bool HoldsText(const char* held, const char* wanted) { return wanted == nullptr || std::strcmp(held, wanted) == 0; }
 
 // The statuses a count selects: one of up to three given (or none of them,
 // when excluding). No filter selects every status.
@@ -236,6 +240,13 @@ IFriendUser* CDataCenterImpl::AddStrangerFriend(uint32_t userId, const char* nic
   }
   user->SetUserNickname(nickname);
   user->SetUserAccount(account);
+  // A name that could not be copied would leave a stranger nobody can
+  // recognise; take the record back out rather than hand it over half made.
+  if (!HoldsText(user->GetUserNickname(), nickname) || !HoldsText(user->GetUserAccount(), account)) {
+    friends_.erase(userId);
+    DC_TRACE("%s add stranger friend user[%u] failed", "qz::CDataCenterImpl::AddStrangerFriend", userId);
+    return nullptr;
+  }
   user->SetUserStatus(status);
   return user;
 }

@@ -14,7 +14,9 @@ namespace qz {
 CDataCenterImpl::CDataCenterImpl() {
   // The hosts are build settings; the paths and query keys are the
   // services' own. The host may replace any of these.
+  // The signed-in user's default token names need memory as well.
   complete_ =
+      *myself_user_.GetTokenTextA() != '\0' && *myself_user_.GetTokenTextB() != '\0' &&
       transfer_token_url_.Set("https://" DC_TOKEN_SERVICE_HOST "/v1.1/access_token/transfer/?access_token=%s&validHour=%u") &&
       refresh_token_url_.Set("https://" DC_TOKEN_SERVICE_HOST "/v1.1/refresh_token?refresh_token=%s") &&
       club_auth_url_.Set("https://" DC_AUTH_SERVICE_HOST "/api/user/club_auth") &&

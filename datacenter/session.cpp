@@ -46,8 +46,14 @@ void CDataCenterImpl::SetIdFlag(uint32_t id, uint8_t value) { SetFlag(id_flags_,
 void CDataCenterImpl::RemoveIdFlag(uint32_t id) { id_flags_.erase(id); }
 
 uint32_t CDataCenterImpl::ResetMarkedIds(const std::vector<uint32_t>& ids) {
-  marked_ids_.clear();
-  for (uint32_t id : ids) SetFlag(marked_ids_, id, 1);
+  // The new table is built aside: when memory runs out the old one stays,
+  // and the result 0 says that nothing was marked.
+  std::map<uint32_t, uint8_t> marked;
+  if (!TryInsert([&] {
+        for (uint32_t id : ids) marked[id] = 1;
+      }))
+    return 0;
+  marked_ids_.swap(marked);
   // The host counts what it passed, repeats included.
   return static_cast<uint32_t>(ids.size());
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "fuzz/driver/chat_model.h"
 #include "fuzz/driver/driver.h"
 
 namespace dcfuzz {
@@ -26,6 +27,9 @@ struct Driver::State {
   Remembered<uint32_t, IMedalConfigInfo> medals;  // kept by ClearAllData
   Remembered<uint32_t, IStagePropertyInfo> properties;
 
+  // Chat histories, with their model.
+  ChatModel chat;
+
   // Notices and requests.
   Remembered<uint32_t, ICommonNotice> common_notices;
 
@@ -41,6 +45,7 @@ struct Driver::State {
     accounts.Clear();
     properties.Clear();
     common_notices.Clear();
+    chat.Clear();
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "alloc_harness.h"
 #include "frame/class_factory.h"
@@ -15,14 +16,22 @@ namespace dcalloc {
 namespace {
 
 constexpr uint64_t kMaxAttempts = 2000;
+constexpr int kRefused = 0;
+constexpr int kMade = 1;
+constexpr int kSilent = 2;
+
+int Made(const void* result) { return result != nullptr ? kMade : kRefused; }
 
 struct Row {
   const char* name;
   // Builds what the operation needs (parents, neighbours) before arming.
   void (*setup)(IDataCenter*);
-  // Runs the operation once; true when it did what it was asked.
-  bool (*run)(IDataCenter*);
-  // A digest of what a failure must leave unchanged (store counts, texts).
+  // Runs the operation once and gives its result: kMade or kRefused for
+  // an operation that reports (a pointer or a flag), kSilent for one that
+  // returns nothing. Only the operation runs while failures are armed.
+  int (*run)(IDataCenter*);
+  // A digest of what the operation changes: a failure must leave it as it
+  // was, a success must change it.
   std::string (*state)(IDataCenter*);
   // The line a failure writes, or null where it writes none.
   const char* failure_line;
@@ -33,27 +42,151 @@ void NoSetup(IDataCenter*) {}
 
 const char kLongText[] = "a text long enough not to fit any small-string buffer of any kind";
 
+// Digest helpers: what a failed operation must leave as it was.
+std::string Counts(IDataCenter* dc) {
+  return std::to_string(dc->GetFriendGroupCount()) + "/" + std::to_string(dc->GetAllFriendCount(true)) + "/" +
+         std::to_string(dc->GetCompanyCount()) + "/" + std::to_string(dc->GetQZUserCount()) + "/" +
+         std::to_string(dc->GetWatchingUserCount()) + "/" + std::to_string(dc->GetEducationTaskCount()) + "/" +
+         std::to_string(dc->GetTextListACount()) + "/" + std::to_string(dc->GetTextListBCount());
+}
+std::string Flags(IDataCenter* dc) {
+  std::string digest;
+  for (uint32_t id = 0; id < 9; ++id) {
+    digest += std::to_string(dc->GetIdFlag(id, 200)) + "," + std::to_string(dc->GetMarkedIdFlag(id)) + ";";
+  }
+  return digest;
+}
+// A stranger's record with its texts and status, or its absence.
+template <uint32_t kId>
+std::string Stranger(IDataCenter* dc) {
+  IFriendUser* user = dc->GetFriend(kId);
+  if (user == nullptr) return Counts(dc);
+  return Counts(dc) + "|" + user->GetUserNickname() + "|" + user->GetUserAccount() + "|" +
+         std::to_string(user->GetUserStatus()) + "|" + std::to_string(user->GetGroupID());
+}
+std::string Medal(IDataCenter* dc) { return dc->GetMedalConfigInfo(4) != nullptr ? "medal" : "none"; }
+std::string Department(IDataCenter* dc) {
+  const char* name = dc->GetQZDepartmentName(4);
+  return name != nullptr ? name : "(none)";
+}
+std::string Patterns(IDataCenter* dc) {
+  return std::to_string(dc->IsMatchPattern("xx greet-bob xx")) + std::to_string(dc->IsMatchPattern("xx greet-user xx")) +
+         std::to_string(dc->IsMatchPattern("xx abcdefgh xx"));
+}
+std::string TaskValues(IDataCenter* dc) {
+  return std::to_string(dc->GetEducationTaskFirstValue(4, kLongText)) + "/" +
+         std::to_string(dc->GetEducationTaskSecondValue(4, kLongText));
+}
+
 const Row kRows[] = {
+    // Session texts: a copy that cannot be made leaves the old text.
     {"SetTransferTokenUrl", NoSetup, [](IDataCenter* dc) {
        dc->SetTransferTokenUrl(kLongText);
-       return std::strcmp(dc->GetTransferTokenUrl(), kLongText) == 0;
+       return kSilent;
      },
      [](IDataCenter* dc) { return Text(dc->GetTransferTokenUrl()); }, nullptr},
     {"SetRefreshTokenUrl", NoSetup, [](IDataCenter* dc) {
        dc->SetRefreshTokenUrl(kLongText);
-       return std::strcmp(dc->GetRefreshTokenUrl(), kLongText) == 0;
+       return kSilent;
      },
      [](IDataCenter* dc) { return Text(dc->GetRefreshTokenUrl()); }, nullptr},
     {"SetClubAuthUrl", NoSetup, [](IDataCenter* dc) {
        dc->SetClubAuthUrl(kLongText);
-       return std::strcmp(dc->GetClubAuthUrl(), kLongText) == 0;
+       return kSilent;
      },
      [](IDataCenter* dc) { return Text(dc->GetClubAuthUrl()); }, nullptr},
     {"SetAccessTokenUrl", NoSetup, [](IDataCenter* dc) {
        dc->SetAccessTokenUrl(kLongText);
-       return std::strcmp(dc->GetAccessTokenUrl(), kLongText) == 0;
+       return kSilent;
      },
      [](IDataCenter* dc) { return Text(dc->GetAccessTokenUrl()); }, nullptr},
+    {"SetStoredTextA", NoSetup, [](IDataCenter* dc) {
+       dc->SetStoredTextA(kLongText);
+       return kSilent;
+     },
+     [](IDataCenter* dc) { return Text(dc->GetStoredTextA()); }, nullptr},
+    {"SetStoredTextB", NoSetup, [](IDataCenter* dc) {
+       dc->SetStoredTextB(kLongText);
+       return kSilent;
+     },
+     [](IDataCenter* dc) { return Text(dc->GetStoredTextB()); }, nullptr},
+    {"AddTextListA", NoSetup, [](IDataCenter* dc) {
+       dc->AddTextListA(kLongText);
+       return kSilent;
+     },
+     Counts, nullptr},
+    {"AddTextListB", NoSetup, [](IDataCenter* dc) {
+       dc->AddTextListB(kLongText);
+       return kSilent;
+     },
+     Counts, nullptr},
+    {"SetIdFlag", NoSetup, [](IDataCenter* dc) {
+       dc->SetIdFlag(4, 9);
+       return kSilent;
+     },
+     Flags, nullptr},
+    {"SetMarkedIdFlag", NoSetup, [](IDataCenter* dc) {
+       dc->SetMarkedIdFlag(4, 9);
+       return kSilent;
+     },
+     Flags, nullptr},
+    {"ResetMarkedIds", [](IDataCenter* dc) { dc->SetMarkedIdFlag(2, 9); }, [](IDataCenter* dc) {
+       // The host's vector, made before the failures are armed.
+       static const std::vector<uint32_t>* const ids = [] {
+         Paused paused;
+         return new std::vector<uint32_t>{5, 7, 1, 8, 3};
+       }();
+       return dc->ResetMarkedIds(*ids) == 5 ? kMade : kRefused;
+     },
+     Flags, nullptr},
+    {"AddMatchPattern", NoSetup, [](IDataCenter* dc) {
+       dc->AddMatchPattern("ABCDEFGH");
+       return kSilent;
+     },
+     Patterns, nullptr},
+    {"SetMatchPatternVariable", [](IDataCenter* dc) { dc->AddMatchPattern("greet-user"); }, [](IDataCenter* dc) {
+       dc->SetMatchPatternVariable("user", "bob");
+       return kSilent;
+     },
+     Patterns, nullptr},
+
+    // Contacts and colleagues.
+    {"AddFriendGroup", NoSetup, [](IDataCenter* dc) { return Made(dc->AddFriendGroup(5)); }, Counts,
+     "qz::CDataCenterImpl::AddFriendGroup new friend group[id:5] failed when add friend group"},
+    {"AddFriend", [](IDataCenter* dc) { dc->AddFriendGroup(5); },
+     [](IDataCenter* dc) { return Made(dc->AddFriend(5, 9)); }, Counts,
+     "qz::CDataCenterImpl::AddFriend new friend[id:9] object failed"},
+    {"AddStrangerFriend", [](IDataCenter* dc) { dc->AddFriendGroup(0xFFFFFFFFu); },
+     [](IDataCenter* dc) { return Made(dc->AddStrangerFriend(9, kLongText, kLongText, 3)); }, Stranger<9>,
+     "qz::CDataCenterImpl::AddStrangerFriend add stranger friend user[9] failed"},
+    {"CheckAndCreateStrangerFriend", [](IDataCenter* dc) { dc->AddFriendGroup(0xFFFFFFFFu); },
+     [](IDataCenter* dc) { return Made(dc->CheckAndCreateStrangerFriend(123456789)); }, Stranger<123456789>,
+     nullptr},
+    {"AddCompany", NoSetup, [](IDataCenter* dc) { return Made(dc->AddCompany(3, true)); }, Counts, nullptr},
+    {"AddQZUser", NoSetup, [](IDataCenter* dc) { return Made(dc->AddQZUser(4)); }, Counts,
+     "qz::CDataCenterImpl::AddQZUser new qz user[4] failed"},
+    {"AddWatchingUser", NoSetup, [](IDataCenter* dc) { return Made(dc->AddWatchingUser(4)); }, Counts, nullptr},
+    {"AddQZDepartment", [](IDataCenter* dc) { dc->AddQZDepartment(4, "old name"); }, [](IDataCenter* dc) {
+       dc->AddQZDepartment(4, kLongText);
+       return kSilent;
+     },
+     Department, nullptr},
+
+    // Education tasks and medals.
+    {"AddEducationTask", NoSetup, [](IDataCenter* dc) { return Made(dc->AddEducationTask(4)); }, Counts,
+     "qz::CDataCenterImpl::AddEducationTask : new education task[4] object failed."},
+    {"SetEducationTaskFirstValue", [](IDataCenter* dc) { dc->AddEducationTask(4); }, [](IDataCenter* dc) {
+       dc->SetEducationTaskFirstValue(4, kLongText, 7);
+       return kSilent;
+     },
+     TaskValues, nullptr},
+    {"SetEducationTaskSecondValue", [](IDataCenter* dc) { dc->AddEducationTask(4); }, [](IDataCenter* dc) {
+       dc->SetEducationTaskSecondValue(4, kLongText, 8);
+       return kSilent;
+     },
+     TaskValues, nullptr},
+    {"AddMedalConfigInfo", NoSetup, [](IDataCenter* dc) { return Made(dc->AddMedalConfigInfo(4)); }, Medal,
+     "qz::CDataCenterImpl::AddMedalConfigInfo : new medal config info object failed. value:[4]"},
 };
 
 class AllocFailure : public ::testing::TestWithParam<Row> {};
@@ -69,9 +202,9 @@ void Exhaust(const Row& row, bool sticky) {
     const std::string before = row.state(dc.get());
     const Live live = LiveNow();
     FailAt(k, sticky);
-    bool ok = false;
+    int result = kRefused;
     try {
-      ok = row.run(dc.get());
+      result = row.run(dc.get());
     } catch (...) {
       Disarm();
       ADD_FAILURE() << row.name << " let an exception escape";
@@ -79,11 +212,12 @@ void Exhaust(const Row& row, bool sticky) {
     }
     Disarm();
     if (!Failed()) {
-      EXPECT_TRUE(ok) << row.name << " failed without an allocation failure";
+      EXPECT_NE(result, kRefused) << row.name << " failed without an allocation failure";
+      EXPECT_NE(row.state(dc.get()), before) << row.name << " had no effect";
       succeeded = true;
       break;
     }
-    EXPECT_FALSE(ok) << row.name << " reported success although allocation " << k << " failed";
+    EXPECT_NE(result, kMade) << row.name << " reported success although allocation " << k << " failed";
     EXPECT_EQ(row.state(dc.get()), before) << row.name << " changed its store although it failed";
     const Live after = LiveNow();
     EXPECT_EQ(after.blocks, live.blocks) << row.name << " kept or lost blocks on failure";
@@ -92,7 +226,8 @@ void Exhaust(const Row& row, bool sticky) {
       EXPECT_TRUE(lines.Has(row.failure_line)) << "missing: " << row.failure_line;
     }
     // The store is intact: the same operation now succeeds.
-    EXPECT_TRUE(row.run(dc.get())) << row.name << " fails after a failed attempt";
+    EXPECT_NE(row.run(dc.get()), kRefused) << row.name << " fails after a failed attempt";
+    EXPECT_NE(row.state(dc.get()), before) << row.name << " has no effect after a failed attempt";
     if (::testing::Test::HasFailure()) return;
   }
   EXPECT_TRUE(succeeded) << row.name << " never succeeded";
