@@ -7,6 +7,41 @@
 namespace dcfuzz {
 namespace {
 
+constexpr uint32_t kStrangerGroup = 0xFFFFFFFFu;
+
+// The friend records and groups the driver knows of, counted the way the
+// documented scans count them, against the store's own counts.
+void CompareContacts(Driver& d) {
+  const auto& friends = d.state->friends.map();
+  DCF_CHECK(d.dc->GetAllFriendCount(true) == friends.size());
+  uint32_t listed = 0;
+  for (const auto& entry : friends) {
+    DCF_CHECK(d.dc->GetFriend(entry.first) == entry.second);
+    if (entry.second->GetGroupID() != kStrangerGroup) ++listed;
+  }
+  DCF_CHECK(d.dc->GetAllFriendCount(false) == listed);
+  DCF_CHECK(d.dc->GetFriendGroupCount() == d.state->friend_groups.map().size());
+}
+
+// A status from a small set, so that counts by status select something.
+uint8_t Status(Input& in) { return in.U8() % 8 == 0 ? in.U8() : static_cast<uint8_t>(in.U8() % 4 + 4); }
+
+void TouchUser(Input& in, IUser* user) {
+  switch (in.U8() % 6) {
+    case 0: user->SetUserNickname(in.Text()); break;
+    case 1: user->SetUserAccount(in.Text()); break;
+    case 2: user->SetUserInfoText(in.Text()); break;
+    case 3: user->SetUserStatus(Status(in)); break;
+    case 4: user->SetUserOtherText(in.Text()); break;
+    default:
+      CheckText(user->GetUserNickname());
+      CheckText(user->GetUserAccount());
+      CheckText(user->GetUserInfoText());
+      CheckText(user->GetUserOtherText());
+      break;
+  }
+}
+
 const Op kOps[] = {
     // Companies.
     [](Driver& d) { (void)d.dc->GetCurrentCompany(); },
@@ -40,7 +75,12 @@ const Op kOps[] = {
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
-      if (d.dc->RemoveFriendGroup(id)) d.state->friend_groups.Forget(id);
+      const bool known = d.state->friend_groups.map().count(id) != 0;
+      DCF_CHECK(d.dc->RemoveFriendGroup(id) == known);
+      d.state->friend_groups.Forget(id);
+      // Its members stay, with group id 0.
+      for (const auto& entry : d.state->friends.map()) DCF_CHECK(!known || id == 0 || entry.second->GetGroupID() != id);
+      CompareContacts(d);
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
@@ -54,11 +94,20 @@ const Op kOps[] = {
     [](Driver& d) {
       const uint32_t group = d.in.Id();
       const uint32_t id = d.in.Id();
-      d.state->friends.Added(id, d.dc->AddFriend(group, id));
+      IFriendUser* user = d.dc->AddFriend(group, id);
+      DCF_CHECK(user != nullptr && user->GetGroupID() == group);
+      d.state->friends.Added(id, user);
+      d.state->friend_groups.Added(group, d.dc->GetFriendGroup(group));
+      CompareContacts(d);
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
-      if (d.dc->RemoveFriend(id)) d.state->friends.Forget(id);
+      const bool removed = d.dc->RemoveFriend(id);
+      IFriendUser* user = d.dc->GetFriend(id);
+      // The record stays, turned into a stranger.
+      DCF_CHECK(removed == (d.state->friends.map().count(id) != 0));
+      if (removed) DCF_CHECK(user != nullptr && user->GetGroupID() == kStrangerGroup);
+      CompareContacts(d);
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
@@ -115,11 +164,45 @@ const Op kOps[] = {
       const uint32_t id = d.in.Id();
       const char* nickname = d.in.Text();
       const char* account = d.in.Text();
-      d.state->friends.Added(id, d.dc->AddStrangerFriend(id, nickname, account, d.in.Byte()));
+      const bool known = d.state->friends.map().count(id) != 0;
+      IFriendUser* user = d.dc->AddStrangerFriend(id, nickname, account, d.in.Byte());
+      DCF_CHECK(user != nullptr);
+      if (!known) DCF_CHECK(user->GetGroupID() == kStrangerGroup);
+      d.state->friends.Added(id, user);
+      d.state->friend_groups.Added(kStrangerGroup, d.dc->GetFriendGroup(kStrangerGroup));
+      CompareContacts(d);
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
-      d.state->friends.Added(id, d.dc->CheckAndCreateStrangerFriend(id));
+      IFriendUser* user = d.dc->CheckAndCreateStrangerFriend(id);
+      DCF_CHECK(user != nullptr);
+      d.state->friends.Added(id, user);
+      d.state->friend_groups.Added(kStrangerGroup, d.dc->GetFriendGroup(kStrangerGroup));
+      CompareContacts(d);
+    },
+    [](Driver& d) {
+      // A host filling a record; a group id set directly, stranger included.
+      IFriendUser* user = d.state->friends.Pick(d.in.U8());
+      if (user == nullptr) return;
+      if (d.in.U8() % 4 == 0) {
+        user->SetGroupID(d.in.Id());
+      } else {
+        TouchUser(d.in, user);
+      }
+      user->SetHistoryGetFlag(d.in.Bool());
+    },
+    [](Driver& d) {
+      IFriendGroup* group = d.state->friend_groups.Pick(d.in.U8());
+      if (group == nullptr) return;
+      group->SetGroupName(d.in.Text());
+      CheckText(group->GetGroupName());
+    },
+    [](Driver& d) {
+      const uint32_t group = d.in.Id();
+      const bool exists = d.state->friend_groups.map().count(group) != 0;
+      uint32_t members = 0;
+      for (const auto& entry : d.state->friends.map()) members += entry.second->GetGroupID() == group;
+      DCF_CHECK(d.dc->GetFriendCountByGroup(group) == (exists ? members : 0));
     },
     [](Driver& d) { CheckText(d.dc->GetUserInfoTextByID(d.in.Id())); },
 
@@ -131,6 +214,31 @@ const Op kOps[] = {
     [](Driver& d) {
       const uint32_t id = d.in.Id();
       d.state->colleagues.Looked(id, d.dc->GetQZUser(id));
+    },
+    [](Driver& d) {
+      IQZUser* user = d.state->colleagues.Pick(d.in.U8());
+      if (user == nullptr) return;
+      TouchUser(d.in, user);
+      user->SetQZUserText1(d.in.Text());
+      CheckText(user->GetQZUserText2());
+    },
+    [](Driver& d) {
+      ICompany* company = d.state->companies.Pick(d.in.U8());
+      if (company == nullptr) return;
+      company->SetCompanyText1(d.in.Text());
+      company->SetCompanyText5(d.in.Text());
+      CheckText(company->GetCompanyText3());
+    },
+    [](Driver& d) {
+      IWatchingUser* user = d.state->watching.Pick(d.in.U8());
+      if (user != nullptr) TouchUser(d.in, user);
+    },
+    [](Driver& d) {
+      IMyselfUser* me = d.dc->GetMyselfUser();
+      TouchUser(d.in, me);
+      me->SetTokenTextA(d.in.Text());
+      me->SetMyselfText0(d.in.Text());
+      CheckText(me->GetTokenTextB());
     },
     [](Driver& d) { DCF_CHECK(d.dc->GetQZUserCount() >= d.state->colleagues.map().size()); },
     [](Driver& d) {

@@ -10,8 +10,8 @@
 namespace dcfuzz {
 namespace {
 
-// The stored texts come with the session store.
-constexpr bool kStoredTextsBuilt = false;
+// Every slot here is built; the flag stays for slots still to come.
+constexpr bool kStoredTextsBuilt = true;
 
 // One URL template: its setter and getter.
 struct UrlSlot {
