@@ -1,5 +1,7 @@
 #include "datacenter/data_center.h"
 
+#include "frame/trace.h"
+
 #ifndef DC_TOKEN_SERVICE_HOST
 #define DC_TOKEN_SERVICE_HOST "token.service.invalid"
 #endif
@@ -56,8 +58,10 @@ void CDataCenterImpl::ClearAllData() {
   // 12. education tasks
 
   // 13. group profiles
+  RemoveAllTgroupSimpleInfo();
 
   // 14. channels
+  RemoveAllTgroupChannel();
 
   // 15. group histories
 
@@ -75,6 +79,14 @@ void CDataCenterImpl::ResetAllUserStatus() {
 void CDataCenterImpl::ResetAllHistoryGetFlag() {
   // friends and strangers, then colleagues, then group profiles
 
+  // group profiles
+  for (const auto& entry : tgroup_infos_) {
+    if (entry.second == nullptr) {
+      DC_TRACE("%s the ptr of tgroup[%u] is null.", "qz::CDataCenterImpl::ResetAllHistoryGetFlag", entry.first);
+      continue;
+    }
+    entry.second->SetHistoryGetFlag(false);
+  }
 }
 
 }  // namespace qz

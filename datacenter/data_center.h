@@ -9,11 +9,15 @@
 #define DATACENTER_DATACENTER_DATA_CENTER_H_
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "DataCenter.h"
+#include "channel/tgroup_channel.h"
 #include "frame/clock.h"
 #include "frame/text.h"
+#include "groups/tgroup_simple_info.h"
 
 namespace qz {
 
@@ -290,7 +294,12 @@ class CDataCenterImpl : public IDataCenter {
 
 
   // Group profiles and channels.
-
+  std::map<uint32_t, std::unique_ptr<CTgroupSimpleInfo>> tgroup_infos_;
+  std::map<uint32_t, std::unique_ptr<CTgroupChannel>> tgroup_channels_;
+  // The first channel, in ascending tgroup id, that `predicate` accepts;
+  // null entries are skipped with a trace line naming `operation`.
+  template <typename Predicate>
+  CTgroupChannel* FindTgroupChannel(const char* operation, Predicate predicate);
 
   // Official accounts and stage properties.
 
