@@ -13,7 +13,9 @@
 #ifndef DATACENTER_CHANNEL_TGROUP_CHANNEL_H_
 #define DATACENTER_CHANNEL_TGROUP_CHANNEL_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,6 +24,7 @@
 #include "dc/Channel.h"
 #include "frame/text.h"
 #include "groups/permission_tables.h"
+#include "messages/tgroup_msg.h"
 #include "participants/tgroup_myself.h"
 #include "participants/tgroup_user.h"
 
@@ -374,8 +377,13 @@ class CTgroupChannel : public ITgroupChannel {
   };
 
  private:
+  static constexpr std::size_t kRoomMessageLimit = 10000;
+
   // The part of Reset bit 0x10 that falls on the classroom values.
   void ResetClassroomValues();
+  // Creates a message of `userId` and queues it at one end, trimming the
+  // other end back to the limit; null with the failure line of `operation`.
+  ITgroupMsg* PushRoomMessage(const char* operation, uint32_t userId, bool atFront);
   // CheckPermission once the flag-H mapping has chosen the id.
   bool CheckPermissionCore(uint32_t permission, uint32_t userId, uint8_t role);
 
@@ -457,7 +465,8 @@ class CTgroupChannel : public ITgroupChannel {
   std::set<uint32_t> id_set_a_;
   std::set<uint32_t> id_set_b_;
 
-  // Room messages go here.
+  // Room messages, front first; never more than kRoomMessageLimit.
+  std::deque<std::unique_ptr<CMessageTgroupItem>> room_messages_;
 
   // Channel lists and tables: the keyed values, the pair entries and the
   // mode list go here.
