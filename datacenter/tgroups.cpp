@@ -1,5 +1,6 @@
 // Group profiles and live channels.
 #include "datacenter/data_center.h"
+#include "datacenter/owned_store.h"
 #include "frame/alloc.h"
 #include "frame/trace.h"
 
@@ -11,33 +12,17 @@ namespace {
 // that produced them is open.
 constexpr uint32_t kRoomMessageKinds[] = {119, 120};
 
-// The entity stored under `id`, or a new one stored there (an entry left
-// with a null pointer is replaced). Null, with the store unchanged, when
-// memory runs out; `created` tells a new entity from a stored one.
-template <typename T>
-T* FindOrAdd(std::map<uint32_t, std::unique_ptr<T>>* store, uint32_t id, bool* created) {
-  auto place = store->lower_bound(id);
-  if (place != store->end() && place->first == id) {
-    if (place->second != nullptr) return place->second.get();
-    place = store->erase(place);
-  }
-  std::unique_ptr<T> entity = MakeOwned<T>();
-  T* const added = entity.get();
-  if (entity == nullptr || !TryInsert([&] { store->emplace_hint(place, id, std::move(entity)); })) return nullptr;
-  *created = true;
-  return added;
-}
-
 }  // namespace
 
 ITgroupSimpleInfo* CDataCenterImpl::AddTgroupSimpleInfo(uint32_t tgroupId) {
-  bool created = false;
-  CTgroupSimpleInfo* const info = FindOrAdd(&tgroup_infos_, tgroupId, &created);
+  if (CTgroupSimpleInfo* stored = FindOwned(tgroup_infos_, tgroupId)) return stored;
+  // A null entry, should one be there, is replaced.
+  CTgroupSimpleInfo* const info = StoreOwned(tgroup_infos_, tgroupId, MakeOwned<CTgroupSimpleInfo>());
   if (info == nullptr) {
     DC_TRACE("%s : new tgroup(%u) simple info object failed.", "qz::CDataCenterImpl::AddTgroupSimpleInfo", tgroupId);
     return nullptr;
   }
-  if (created) info->SetTgroupID(tgroupId);
+  info->SetTgroupID(tgroupId);
   return info;
 }
 
@@ -59,25 +44,20 @@ uint32_t CDataCenterImpl::GetTgroupSimpleInfoCount() { return static_cast<uint32
 
 uint32_t CDataCenterImpl::GetAllTgroupSimpleInfo(ITgroupSimpleInfo** array, uint32_t capacity) {
   if (array == nullptr || capacity == 0) return 0;
-  uint32_t written = 0;
-  for (auto it = tgroup_infos_.begin(); it != tgroup_infos_.end() && written < capacity; ++it) {
-    if (it->second != nullptr) array[written++] = it->second.get();
-  }
-  return written;
+  return CopyOwned(tgroup_infos_, array, capacity, [](uint32_t) {});
 }
 
 ITgroupChannel* CDataCenterImpl::AddTgroupChannel(uint32_t tgroupId) {
-  bool created = false;
-  CTgroupChannel* const channel = FindOrAdd(&tgroup_channels_, tgroupId, &created);
+  if (CTgroupChannel* stored = FindOwned(tgroup_channels_, tgroupId)) return stored;
+  CTgroupChannel* const channel = StoreOwned(tgroup_channels_, tgroupId, MakeOwned<CTgroupChannel>());
   if (channel == nullptr) {
     DC_TRACE("%s : new tgroup(%u) channel object failed.", "qz::CDataCenterImpl::AddTgroupChannel", tgroupId);
     return nullptr;
   }
-  if (created) {
-    channel->SetTgroupID(tgroupId);
-    // TODO(classroom): the signed-in user's id into the channel's own
-    // record, once the signed-in user lands.
-  }
+  channel->SetTgroupID(tgroupId);
+  // The signed-in user as of now: a later change of the signed-in id does
+  // not reach channels that already exist.
+  channel->GetMyself()->SetUserID(myself_user_.GetUserID());
   return channel;
 }
 
