@@ -5,6 +5,7 @@
 #define DATACENTER_TESTS_HOST_CHANNEL_FIELDS_H_
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -165,6 +166,12 @@ inline void FillChannel(ITgroupChannel* channel) {
   channel->PushBackRoomMessage(32);
 }
 
+inline std::string Join(std::initializer_list<uint64_t> values) {
+  std::string joined;
+  for (uint64_t value : values) joined += std::to_string(value) + " ";
+  return joined;
+}
+
 // Everything FillChannel touches, by name, as text.
 inline std::map<std::string, std::string> SnapshotChannel(ITgroupChannel* channel) {
   std::map<std::string, std::string> s;
@@ -172,12 +179,11 @@ inline std::map<std::string, std::string> SnapshotChannel(ITgroupChannel* channe
   for (const WordField& f : WordFields()) s[f.name] = std::to_string((channel->*f.get)());
   for (const LongField& f : LongFields()) s[f.name] = std::to_string((channel->*f.get)());
   for (const TextField& f : TextFields()) s[f.name] = (channel->*f.get)();
-  std::string counters;
-  for (uint32_t i = 0; i < 4; ++i) counters += std::to_string(channel->GetCounterAt(i)) + " ";
-  s["Counters"] = counters;
+  s["Counters"] = Join({channel->GetCounterAt(0), channel->GetCounterAt(1), channel->GetCounterAt(2),
+                        channel->GetCounterAt(3)});
   uint32_t q[4] = {};
   channel->GetQuad(&q[0], &q[1], &q[2], &q[3]);
-  s["Quad"] = std::to_string(q[0]) + " " + std::to_string(q[1]) + " " + std::to_string(q[2]) + " " + std::to_string(q[3]);
+  s["Quad"] = Join({q[0], q[1], q[2], q[3]});
 
   ITgroupMyself* myself = channel->GetMyself();
   s["Myself.UserID"] = std::to_string(myself->GetUserID());
@@ -191,10 +197,9 @@ inline std::map<std::string, std::string> SnapshotChannel(ITgroupChannel* channe
   s["Myself.UserNickname"] = myself->GetUserNickname();
   s["Myself.UserText"] = myself->GetUserText();
   s["Myself.Entries"] = std::to_string(myself->GetUserEntryCount());
-  s["Myself.Values"] = std::to_string(myself->GetMyselfValueA()) + " " + std::to_string(myself->GetMyselfValueB()) +
-                       " " + std::to_string(myself->GetMyselfValueC()) + " " +
-                       std::to_string(myself->GetMyselfValueD()) + " " + std::to_string(myself->GetMyselfValueE());
-  s["Myself.Flags"] = std::to_string(myself->GetMyselfFlagA()) + " " + std::to_string(myself->GetMyselfFlagB());
+  s["Myself.Values"] = Join({myself->GetMyselfValueA(), myself->GetMyselfValueB(), myself->GetMyselfValueC(),
+                             myself->GetMyselfValueD(), myself->GetMyselfValueE()});
+  s["Myself.Flags"] = Join({myself->GetMyselfFlagA(), myself->GetMyselfFlagB()});
 
   s["Roster.Number"] = std::to_string(channel->GetRosterNumber());
   s["Roster.Users"] = std::to_string(channel->GetChannelUserCount());
