@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/channel_fields.h"
-#include "tests/support/host_fixture.h"
+#include "tests/host/channel_support.h"
 
 namespace {
 

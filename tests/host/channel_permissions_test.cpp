@@ -1,16 +1,15 @@
 // The channel's permission tables and checks.
 #include <gtest/gtest.h>
 
-#include "tests/support/host_fixture.h"
+#include "tests/host/channel_support.h"
 
 namespace {
 
-class ChannelPermissions : public dctest::HostTest {
+class ChannelPermissions : public dctest::ChannelTest {
  protected:
   void SetUp() override {
-    HostTest::SetUp();
-    channel = dc->AddTgroupChannel(1);
-    ASSERT_NE(channel, nullptr);
+    ChannelTest::SetUp();
+    if (HasFatalFailure()) return;
     myself = channel->GetMyself();
     myself->SetUserID(10);
     myself->SetUserRole(kOwnRole);
@@ -19,7 +18,6 @@ class ChannelPermissions : public dctest::HostTest {
   void SetGlobal(uint32_t word) { channel->SetGlobalPermissionBits(&word, 1); }
 
   static constexpr uint8_t kOwnRole = 1;
-  ITgroupChannel* channel = nullptr;
   ITgroupMyself* myself = nullptr;
 };
 

@@ -1,21 +1,13 @@
 // The room message queue: created, owned and bounded by the channel.
 #include <gtest/gtest.h>
 
-#include "tests/support/host_fixture.h"
+#include "tests/host/channel_support.h"
 
 namespace {
 
 constexpr uint32_t kLimit = 10000;
 
-class RoomQueue : public dctest::HostTest {
- protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    channel = dc->AddTgroupChannel(1);
-    ASSERT_NE(channel, nullptr);
-  }
-  ITgroupChannel* channel = nullptr;
-};
+class RoomQueue : public dctest::ChannelTest {};
 
 TEST_F(RoomQueue, MessagesComeOffTheFrontInOrder) {
   EXPECT_TRUE(channel->IsRoomMessageEmpty());

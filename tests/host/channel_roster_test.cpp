@@ -3,19 +3,11 @@
 
 #include <vector>
 
-#include "tests/support/host_fixture.h"
+#include "tests/host/channel_support.h"
 
 namespace {
 
-class ChannelRoster : public dctest::HostTest {
- protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    channel = dc->AddTgroupChannel(1);
-    ASSERT_NE(channel, nullptr);
-  }
-  ITgroupChannel* channel = nullptr;
-};
+class ChannelRoster : public dctest::ChannelTest {};
 
 TEST_F(ChannelRoster, AddFindsOrCreatesOneUserPerId) {
   ITgroupUser* user = channel->AddChannelUser(5);

@@ -2,20 +2,11 @@
 // quad and the media address.
 #include <gtest/gtest.h>
 
-#include "tests/host/channel_fields.h"
-#include "tests/support/host_fixture.h"
+#include "tests/host/channel_support.h"
 
 namespace {
 
-class ChannelValues : public dctest::HostTest {
- protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    channel = dc->AddTgroupChannel(1);
-    ASSERT_NE(channel, nullptr);
-  }
-  ITgroupChannel* channel = nullptr;
-};
+class ChannelValues : public dctest::ChannelTest {};
 
 TEST_F(ChannelValues, MaskTestNeedsASharedBit) {
   channel->SetChannelMask(0x0C);

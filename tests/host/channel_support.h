@@ -1,8 +1,8 @@
-// The single values of a channel as tables of (name, getter, setter,
-// value on a new channel), and a snapshot of everything a Reset may touch,
-// for the channel tests.
-#ifndef DATACENTER_TESTS_HOST_CHANNEL_FIELDS_H_
-#define DATACENTER_TESTS_HOST_CHANNEL_FIELDS_H_
+// What the channel tests share: a fixture with one channel, the channel's
+// single values as tables of (name, getter, setter, value on a new
+// channel), and a snapshot of everything a Reset may touch.
+#ifndef DATACENTER_TESTS_HOST_CHANNEL_SUPPORT_H_
+#define DATACENTER_TESTS_HOST_CHANNEL_SUPPORT_H_
 
 #include <cstdint>
 #include <initializer_list>
@@ -11,8 +11,20 @@
 #include <vector>
 
 #include "DataCenter.h"
+#include "tests/support/host_fixture.h"
 
 namespace dctest {
+
+// A data center with the channel of tgroup 1.
+class ChannelTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    channel = dc->AddTgroupChannel(1);
+    ASSERT_NE(channel, nullptr);
+  }
+  ITgroupChannel* channel = nullptr;
+};
 
 template <typename T, typename Arg = T>
 struct ChannelField {
@@ -216,4 +228,4 @@ inline std::map<std::string, std::string> SnapshotChannel(ITgroupChannel* channe
 
 }  // namespace dctest
 
-#endif  // DATACENTER_TESTS_HOST_CHANNEL_FIELDS_H_
+#endif  // DATACENTER_TESTS_HOST_CHANNEL_SUPPORT_H_
