@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "DataCenter.h"
+#include "channel/tgroup_channel.h"
 #include "datacenter/match_patterns.h"
 #include "frame/clock.h"
 #include "frame/text.h"
+#include "groups/tgroup_simple_info.h"
 #include "people/colleague_user.h"
 #include "people/friend_user.h"
 #include "people/myself_user.h"
@@ -318,7 +320,12 @@ class CDataCenterImpl : public IDataCenter {
 
 
   // Group profiles and channels.
-
+  std::map<uint32_t, std::unique_ptr<CTgroupSimpleInfo>> tgroup_infos_;
+  std::map<uint32_t, std::unique_ptr<CTgroupChannel>> tgroup_channels_;
+  // The first channel, in ascending tgroup id, that `predicate` accepts;
+  // null entries are skipped with a trace line naming `operation`.
+  template <typename Predicate>
+  CTgroupChannel* FindTgroupChannel(const char* operation, Predicate predicate);
 
   // Official accounts and stage properties.
 
