@@ -161,6 +161,7 @@ Family PeopleOps();
 Family ChatOps();
 Family NoticeOps();
 Family GroupOps();
+Family ChannelOps();
 Family AccountOps();
 
 }  // namespace dcfuzz

@@ -1,0 +1,319 @@
+// A live channel and the group profile, driven through their own
+// interfaces: roster, permissions, room message queue, id sets and lists,
+// keyed values, texts and the channel's reset with any mask.
+#include <vector>
+
+#include "fuzz/driver/driver.h"
+#include "fuzz/driver/state.h"
+
+namespace dcfuzz {
+namespace {
+
+ITgroupChannel* Channel(Driver& d) { return d.state->channels.Pick(d.in.U8()); }
+
+// A permission id: basic, global, on a word boundary, or anything.
+uint32_t Permission(Input& in) {
+  static const uint32_t kEdges[] = {0, 31, 32, 1024, 1025, 1056, 2048, 0xFFFFFFFFu};
+  const uint8_t b = in.U8();
+  if (b < 128) return b % 70;
+  if (b < 240) return kEdges[b % 8];
+  return in.U32();
+}
+
+// Permission words: a null array with any count, or `count` real words.
+struct Words {
+  explicit Words(Input& in) {
+    count = in.U8() % 40;
+    if (in.U8() % 5 == 0) return;
+    words.resize(count);
+    for (uint32_t& word : words) word = in.U8() % 3 == 0 ? 0xFFFFFFFFu : in.U32();
+  }
+  const uint32_t* data() const { return words.empty() ? nullptr : words.data(); }
+  std::vector<uint32_t> words;
+  uint32_t count;
+};
+
+template <typename Holder>
+bool CheckSome(Input& in, Holder* holder) {
+  const bool all = in.Bool();
+  switch (in.U8() % 4) {
+    case 0: return holder->CheckPermissions(all, 0);
+    case 1: return holder->CheckPermissions(all, 1, Permission(in));
+    case 2: {
+      const uint32_t a = Permission(in);
+      return holder->CheckPermissions(all, 2, a, Permission(in));
+    }
+    default: {
+      const uint32_t a = Permission(in);
+      const uint32_t b = Permission(in);
+      return holder->CheckPermissions(all, 3, a, b, Permission(in));
+    }
+  }
+}
+
+void FillRoomMessage(Input& in, ITgroupMsg* m) {
+  if (m == nullptr) return;
+  m->SetContentKind(static_cast<uint16_t>(in.U8() % 4 + 118));
+  m->SetMsgText(in.Text());
+  (void)m->AddRelatedUser(in.Id());
+}
+
+const Op kOps[] = {
+    [](Driver& d) {
+      if (ITgroupChannel* c = Channel(d)) c->Reset(d.in.U8() % 4 == 0 ? 0xFFFFFFFFu : d.in.U32());
+    },
+    // Roster.
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      const uint32_t id = d.in.Id();
+      ITgroupUser* user = c->AddChannelUser(id);
+      DCF_CHECK(user != nullptr && c->GetChannelUser(id) == user);
+      user->SetUserRole(d.in.U8() % 10);
+      user->SetUserNickname(d.in.Text());
+      user->SetUserAccount(d.in.Text());
+      user->AddUserEntry(d.in.U32(), d.in.Text());
+    },
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      const uint32_t id = d.in.Id();
+      c->RemoveChannelUser(id);
+      DCF_CHECK(c->GetChannelUser(id) == nullptr);
+    },
+    [](Driver& d) {
+      if (ITgroupChannel* c = Channel(d)) c->RemoveAllChannelUsers();
+    },
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      OutArray<ITgroupUser*> out(d.in);
+      const uint32_t got = c->GetAllChannelUsers(out.data(), out.capacity());
+      out.Verify(got);
+      if (!out.null()) DCF_CHECK(got <= c->GetChannelUserCount());
+    },
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      const uint32_t id = d.in.Id();
+      (void)c->IsChannelUserMember(id, d.in.Byte());
+      (void)c->IsChannelUserMarked(id);
+      (void)c->GetMarkedChannelUserCount();
+      if (d.in.Bool()) c->ClearAllChannelUserMarks();
+    },
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      ITgroupUser* user = c->GetChannelUser(d.in.Id());
+      if (user == nullptr) return;
+      CheckText(user->GetUserEntryText(static_cast<int32_t>(d.in.U32())), true);
+      (void)user->GetUserEntryKey(static_cast<int32_t>(d.in.U8()) - 2);
+      (void)c->CheckUserPermission(Permission(d.in), d.in.Bool() ? user : nullptr);
+    },
+    // Permissions.
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      Words words(d.in);
+      switch (d.in.U8() % 3) {
+        case 0: c->SetGlobalPermissionBits(words.data(), words.count); break;
+        case 1: c->SetBasicPermissionBits(words.data(), words.count); break;
+        default: {
+          const uint8_t own = d.in.U8() % 12;
+          c->SetRolePermissionBits(own, d.in.U8() % 12, words.data(), words.count);
+          break;
+        }
+      }
+    },
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      const uint32_t permission = Permission(d.in);
+      const uint32_t user = d.in.Id();
+      (void)c->CheckPermission(permission, user, d.in.U8() % 12);
+      (void)CheckSome(d.in, c);
+      (void)c->CheckUserPermission(Permission(d.in), nullptr);
+    },
+    // Room message queue.
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      const uint32_t before = c->GetRoomMessageCount();
+      const uint32_t user = d.in.Id();
+      ITgroupMsg* m = d.in.Bool() ? c->PushBackRoomMessage(user) : c->PushFrontRoomMessage(user);
+      FillRoomMessage(d.in, m);
+      DCF_CHECK(c->GetRoomMessageCount() <= 10000);
+      DCF_CHECK(c->GetRoomMessageCount() >= (before < 10000 ? before : 10000));
+    },
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      // Bursts reach the queue's limit.
+      const uint32_t burst = d.in.U8() % 32 == 0 ? 10001 : d.in.U8() % 8;
+      for (uint32_t i = 0; i < burst; ++i) (void)c->PushBackRoomMessage(i);
+      DCF_CHECK(c->GetRoomMessageCount() <= 10000);
+    },
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      ITgroupMsg* front = c->PeekRoomMessage();
+      DCF_CHECK((front == nullptr) == c->IsRoomMessageEmpty());
+      if (front != nullptr) CheckText(front->GetMsgText());
+      if (d.in.Bool()) c->PopOneRoomMessage();
+      if (d.in.U8() % 8 == 0) c->ClearRoomMessages();
+    },
+    // Id sets, pending ids, pairs, modes and lists.
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      const uint32_t id = d.in.Id();
+      switch (d.in.U8() % 10) {
+        case 0: c->AddPendingUserID(id); break;
+        case 1: c->AddIdToSetA(id); break;
+        case 2: c->RemoveIdFromSetA(id); break;
+        case 3: c->AddIdToSetB(id); break;
+        case 4: c->RemoveIdFromSetB(id); break;
+        case 5: c->AddIdPair(id, d.in.Id()); break;
+        case 6: c->AddMode(id); break;
+        case 7: c->RemoveMode(id); break;
+        case 8: c->SetCurrentMode(id); break;
+        default:
+          c->ClearIdSetA();
+          c->ClearIdSetB();
+          c->ClearIdPairs();
+          c->ClearModeList();
+          c->ClearPendingUserIDs();
+          break;
+      }
+    },
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      OutArray<uint32_t> out(d.in);
+      switch (d.in.U8() % 7) {
+        case 0: out.Verify(c->TakePendingUserIDs(out.data(), out.capacity())); break;
+        case 1: {
+          // A signed capacity: negative ones give 0.
+          const int32_t capacity = d.in.U8() % 4 == 0 ? -static_cast<int32_t>(d.in.U8()) : static_cast<int32_t>(out.capacity());
+          const int32_t got = c->GetIdSetB(out.data(), capacity);
+          DCF_CHECK(got >= 0);
+          out.Verify(capacity < 0 ? 0 : static_cast<uint32_t>(got), capacity >= 0);
+          break;
+        }
+        case 2: out.Verify(c->GetModeList(out.data(), out.capacity())); break;
+        case 3: out.Verify(c->GetVideoUserIDs(out.data(), out.capacity())); break;
+        case 4: out.Verify(c->GetIdListA(out.data(), out.capacity())); break;
+        case 5: out.Verify(c->GetIdListB(out.data(), out.capacity())); break;
+        default: {
+          OutArray<uint32_t> second(d.in, out.capacity());
+          const uint32_t got = c->GetIdPairs(out.data(), second.data(), out.capacity());
+          if (!out.null() && !second.null()) {
+            out.Verify(got);
+            second.Verify(got);
+          }
+          break;
+        }
+      }
+    },
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      std::vector<uint32_t> ids(d.in.U8() % 20);
+      for (uint32_t& id : ids) id = d.in.Id();
+      if (d.in.Bool()) {
+        c->SetIdListA(ids);
+      } else {
+        c->SetIdListB(ids);
+      }
+      if (d.in.U8() % 4 == 0) {
+        c->ClearIdListA();
+        c->ClearIdListB();
+      }
+    },
+    // Counters, items, keyed values, pair entries.
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      const uint32_t index = d.in.U8() % 4 == 0 ? d.in.U32() : d.in.U8() % 12;
+      switch (d.in.U8() % 8) {
+        case 0: c->SetCounterAt(index, d.in.U32()); break;
+        case 1: (void)c->GetCounterAt(index); (void)c->GetCounterSum(); break;
+        case 2: c->AddTextItem(d.in.Text()); break;
+        case 3: CheckText(c->GetTextItem(static_cast<int32_t>(index)), true); break;
+        case 4: c->AddNumberItem(index); (void)c->GetNumberItem(static_cast<int32_t>(d.in.U32())); break;
+        case 5: c->SetKeyedValue(d.in.Id(), index); (void)c->GetKeyedValue(d.in.Id()); break;
+        case 6: {
+          const char* first = d.in.Text();
+          const char* second = d.in.Text();
+          const uint8_t how = d.in.U8() % 4;
+          if (how == 0) c->AddPairEntry(first, second, d.in.Text());
+          if (how == 1) c->RemovePairEntry(first, second);
+          if (how == 2) c->RemovePairEntryByValue(first);
+          if (how == 3) (void)c->HasPairEntry(first, second);
+          break;
+        }
+        default:
+          c->ClearCounters();
+          c->ClearTextItems();
+          c->ClearNumberItems();
+          c->ClearKeyedValues();
+          c->ClearPairEntries();
+          break;
+      }
+    },
+    // Texts, flags and the embedded records.
+    [](Driver& d) {
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      switch (d.in.U8() % 8) {
+        case 0: c->SetTgroupName(d.in.Text()); CheckText(c->GetTgroupName()); break;
+        case 1: c->SetMediaIP(d.in.Text()); CheckText(c->GetMediaIP()); break;
+        case 2: c->SetVRText(d.in.Text()); CheckText(c->GetVRText()); break;
+        case 3: c->SetChannelTextG(d.in.Text()); CheckText(c->GetChannelTextA()); break;
+        case 4: c->SetActivity(d.in.Byte()); c->SetLive(d.in.Byte()); c->SetWatching(d.in.Byte()); break;
+        case 5: {
+          ITgroupMyself* me = c->GetMyself();
+          DCF_CHECK(me != nullptr);
+          me->SetUserRole(d.in.U8() % 10);
+          me->SetUserNickname(d.in.Text());
+          (void)c->IsMyselfLecturer();
+          (void)c->IsMyselfMember();
+          break;
+        }
+        case 6: {
+          uint32_t a = 0, b = 0, e = 0, f = 0;
+          c->SetQuad(d.in.U32(), d.in.U32(), d.in.U32(), d.in.U32());
+          c->GetQuad(&a, &b, &e, &f);
+          c->GetQuadFirstPair(&a, &b);
+          break;
+        }
+        default:
+          CheckText(c->GetLiveTextA());
+          (void)c->HasLecturer();
+          (void)c->GetLecturerID();
+          (void)c->IsUserInMicOrder(d.in.Id());
+          (void)c->GetVideoUserIndex(d.in.Id());
+          break;
+      }
+    },
+    // The group profile's permission words and texts.
+    [](Driver& d) {
+      ITgroupSimpleInfo* info = d.state->profiles.Pick(d.in.U8());
+      if (info == nullptr) return;
+      Words words(d.in);
+      switch (d.in.U8() % 6) {
+        case 0: info->SetGlobalPermissionBits(words.data(), words.count); break;
+        case 1: info->SetBasicPermissionBits(words.data(), words.count); break;
+        case 2: (void)info->CheckPermission(Permission(d.in)); break;
+        case 3: (void)CheckSome(d.in, info); break;
+        case 4: info->SetTgroupText1(d.in.Text()); CheckText(info->GetTgroupText6()); break;
+        default: info->ClearPermissionBits(); break;
+      }
+    },
+};
+
+}  // namespace
+
+Family ChannelOps() { return Family{"channel", std::vector<Op>(std::begin(kOps), std::end(kOps))}; }
+
+}  // namespace dcfuzz
