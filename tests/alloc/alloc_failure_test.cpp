@@ -64,6 +64,13 @@ std::string Stranger(IDataCenter* dc) {
   return Counts(dc) + "|" + user->GetUserNickname() + "|" + user->GetUserAccount() + "|" +
          std::to_string(user->GetUserStatus()) + "|" + std::to_string(user->GetGroupID());
 }
+std::string Groups(IDataCenter* dc) {
+  return std::to_string(dc->GetTgroupSimpleInfoCount()) + "/" + std::to_string(dc->GetTgroupChannelCount());
+}
+std::string Roster(IDataCenter* dc) {
+  ITgroupChannel* channel = dc->GetTgroupChannel(6);
+  return std::to_string(channel->GetChannelUserCount()) + "/" + std::to_string(channel->GetRoomMessageCount());
+}
 std::string Medal(IDataCenter* dc) { return dc->GetMedalConfigInfo(4) != nullptr ? "medal" : "none"; }
 std::string Department(IDataCenter* dc) {
   const char* name = dc->GetQZDepartmentName(4);
@@ -185,6 +192,19 @@ const Row kRows[] = {
        return kSilent;
      },
      TaskValues, nullptr},
+    // Group profiles, channels and what a channel creates.
+    {"AddTgroupSimpleInfo", NoSetup, [](IDataCenter* dc) { return Made(dc->AddTgroupSimpleInfo(6)); }, Groups,
+     "qz::CDataCenterImpl::AddTgroupSimpleInfo : new tgroup(6) simple info object failed."},
+    {"AddTgroupChannel", NoSetup, [](IDataCenter* dc) { return Made(dc->AddTgroupChannel(6)); }, Groups,
+     "qz::CDataCenterImpl::AddTgroupChannel : new tgroup(6) channel object failed."},
+    {"AddChannelUser", [](IDataCenter* dc) { dc->AddTgroupChannel(6); },
+     [](IDataCenter* dc) { return Made(dc->GetTgroupChannel(6)->AddChannelUser(8)); }, Roster,
+     "qz::CTgroupChannel::AddChannelUser new channel user[8] failed."},
+    {"PushBackRoomMessage", [](IDataCenter* dc) { dc->AddTgroupChannel(6); },
+     [](IDataCenter* dc) { return Made(dc->GetTgroupChannel(6)->PushBackRoomMessage(8)); }, Roster,
+     "qz::CTgroupChannel::PushBackRoomMessage new message of user[8] failed."},
+    {"PushFrontRoomMessage", [](IDataCenter* dc) { dc->AddTgroupChannel(6); },
+     [](IDataCenter* dc) { return Made(dc->GetTgroupChannel(6)->PushFrontRoomMessage(8)); }, Roster, nullptr},
     {"AddMedalConfigInfo", NoSetup, [](IDataCenter* dc) { return Made(dc->AddMedalConfigInfo(4)); }, Medal,
      "qz::CDataCenterImpl::AddMedalConfigInfo : new medal config info object failed. value:[4]"},
 };
