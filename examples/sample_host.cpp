@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   std::printf("club auth url:      %s\n", dc->GetClubAuthUrl());
 
   dc->Uninit();
-  std::printf("released, count %u\n", dc->Release());
+  // ULONG is unsigned long in the Windows SDK and 32 bits wide everywhere.
+  std::printf("released, count %u\n", static_cast<uint32_t>(dc->Release()));
   return 0;
 }
