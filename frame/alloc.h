@@ -10,9 +10,16 @@
 
 namespace qz {
 
+// A constructor that itself runs out of memory (a member container that
+// allocates as it is built) counts as a failed creation too: its exception
+// must not reach the noexcept boundary, where it would end the process.
 template <typename T, typename... Args>
 std::unique_ptr<T> MakeOwned(Args&&... args) noexcept {
-  return std::unique_ptr<T>(new (std::nothrow) T(std::forward<Args>(args)...));
+  try {
+    return std::unique_ptr<T>(new (std::nothrow) T(std::forward<Args>(args)...));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 // Runs `insert` (a container insertion that may allocate) and reports
