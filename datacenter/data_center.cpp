@@ -44,6 +44,7 @@ void CDataCenterImpl::ClearAllData() {
   // 6. recent-access records
 
   // 7. one-to-one histories
+  single_msg_lists_.clear();
 
   // 8. verify requests
 
@@ -60,6 +61,7 @@ void CDataCenterImpl::ClearAllData() {
   // 14. channels
 
   // 15. group histories
+  tgroup_msg_lists_.clear();
 
   // 16. official accounts
 

@@ -9,9 +9,12 @@
 #define DATACENTER_DATACENTER_DATA_CENTER_H_
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "DataCenter.h"
+#include "datacenter/message_list.h"
 #include "frame/clock.h"
 #include "frame/text.h"
 
@@ -281,6 +284,8 @@ class CDataCenterImpl : public IDataCenter {
 
 
   // One-to-one and group chat histories.
+  std::map<uint32_t, std::unique_ptr<CSingleMsgList>> single_msg_lists_;  // by peer user id
+  std::map<uint32_t, std::unique_ptr<CTgroupMsgList>> tgroup_msg_lists_;  // by tgroup id
 
 
   // Recent contacts.
