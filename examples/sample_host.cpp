@@ -40,6 +40,29 @@ DllGetClassObjectFn LoadEntry(const char* path) {
 #endif
 }
 
+// A conversation as a chat window fills it: two messages from the server,
+// one typed here and numbered by the server afterwards, then paged back
+// from the newest, two at a time.
+void ShowChatHistory(IDataCenter* dc) {
+  const uint32_t peer = 42;
+  const char* const lines[] = {"hello", "are you there?"};
+  for (uint32_t sequence = 1; sequence <= 2; ++sequence) {
+    ISingleMsg* received = dc->AddSingleMsg(peer, dc->MakeSingleMsgKey(peer, sequence));
+    received->SetMsgText(lines[sequence - 1]);
+  }
+  ISingleMsg* sent = dc->CreateSingleMsg(peer);
+  sent->SetMsgText("yes, here");
+  dc->BindSingleMsgSeq(peer, static_cast<uint32_t>(sent->GetMsgKey()), 3);
+  std::printf("chat with %u: %u messages, the last one is sequence %u\n", peer, dc->GetSingleMsgCount(peer),
+              dc->GetSingleMsgSeq(peer, dc->GetLastSingleMsg(peer)->GetMsgKey()));
+
+  ISingleMsg* page[2];
+  uint64_t from = 0;  // no start: the newest page
+  for (uint32_t got; (got = dc->GetSingleMsgList(peer, page, from, 2, true)) > 0; from = page[got - 1]->GetMsgKey())
+    for (uint32_t i = 0; i < got; ++i)
+      std::printf("  [%u] %s\n", dc->GetSingleMsgSeq(peer, page[i]->GetMsgKey()), page[i]->GetMsgText());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +87,8 @@ int main(int argc, char** argv) {
   std::printf("server time %u, local zone UTC%+d\n", dc->GetServerTime(), dc->GetTimeZone());
   std::printf("token transfer url: %s\n", dc->GetTransferTokenUrl());
   std::printf("club auth url:      %s\n", dc->GetClubAuthUrl());
+
+  ShowChatHistory(dc);
 
   dc->Uninit();
   std::printf("released, count %u\n", dc->Release());
