@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "datacenter/data_center.h"
+#include "datacenter/owned_store.h"
 
 namespace qz {
 
@@ -19,21 +20,11 @@ constexpr uint32_t kKindRoomB = 120;
 // A skip value no 16-bit content kind can equal.
 constexpr uint32_t kSkipNothing = 999999;
 
-template <typename List>
-List* FindList(const std::map<uint32_t, std::unique_ptr<List>>& lists, uint32_t id) {
-  auto found = lists.find(id);
-  return found != lists.end() ? found->second.get() : nullptr;
-}
-
 // Null only when memory runs out; the store is then as it was.
 template <typename List>
 List* FindOrCreateList(std::map<uint32_t, std::unique_ptr<List>>& lists, uint32_t id) {
-  auto at = lists.lower_bound(id);
-  if (at != lists.end() && at->first == id) return at->second.get();
-  std::unique_ptr<List> created = MakeOwned<List>();
-  List* list = created.get();
-  if (list == nullptr || !TryInsert([&] { lists.emplace_hint(at, id, std::move(created)); })) return nullptr;
-  return list;
+  if (List* list = FindOwned(lists, id)) return list;
+  return StoreOwned(lists, id, MakeOwned<List>());
 }
 
 // Calendar seconds, as the 32-bit value the messages are stamped with.
@@ -52,17 +43,17 @@ uint64_t CDataCenterImpl::MakeSingleMsgKey(uint32_t userId, uint32_t sequence) {
 }
 
 bool CDataCenterImpl::BindSingleMsgSeq(uint32_t userId, uint32_t localIndex, uint32_t sequence) {
-  CSingleMsgList* list = FindList(single_msg_lists_, userId);
+  CSingleMsgList* list = FindOwned(single_msg_lists_, userId);
   return list != nullptr && list->Bind(localIndex, sequence);
 }
 
 uint32_t CDataCenterImpl::GetSingleMsgSeq(uint32_t userId, uint64_t key) {
-  CSingleMsgList* list = FindList(single_msg_lists_, userId);
+  CSingleMsgList* list = FindOwned(single_msg_lists_, userId);
   return list != nullptr ? list->SequenceOf(key) : 0;
 }
 
 uint64_t CDataCenterImpl::GetSingleMsgKey(uint32_t userId, uint32_t sequence) {
-  CSingleMsgList* list = FindList(single_msg_lists_, userId);
+  CSingleMsgList* list = FindOwned(single_msg_lists_, userId);
   return list != nullptr ? list->KeyOf(sequence) : 0;
 }
 
@@ -77,36 +68,36 @@ ISingleMsg* CDataCenterImpl::AddSingleMsg(uint32_t userId, uint64_t key) {
 }
 
 uint32_t CDataCenterImpl::GetSingleMsgCount(uint32_t userId) {
-  CSingleMsgList* list = FindList(single_msg_lists_, userId);
+  CSingleMsgList* list = FindOwned(single_msg_lists_, userId);
   return list != nullptr ? list->Count() : 0;
 }
 
 ISingleMsg* CDataCenterImpl::GetLastSingleMsg(uint32_t userId) {
-  CSingleMsgList* list = FindList(single_msg_lists_, userId);
+  CSingleMsgList* list = FindOwned(single_msg_lists_, userId);
   return list != nullptr ? list->Last() : nullptr;
 }
 
 uint32_t CDataCenterImpl::GetSingleMsgList(uint32_t userId, ISingleMsg** array, uint64_t fromKey, uint32_t count,
                                            bool older) {
-  CSingleMsgList* list = FindList(single_msg_lists_, userId);
+  CSingleMsgList* list = FindOwned(single_msg_lists_, userId);
   return list != nullptr ? list->Query(array, fromKey, count, older, kKindRoomB, kKindRoomB) : 0;
 }
 
 ISingleMsg* CDataCenterImpl::GetSingleMsg(uint32_t userId, uint64_t key) {
-  CSingleMsgList* list = FindList(single_msg_lists_, userId);
+  CSingleMsgList* list = FindOwned(single_msg_lists_, userId);
   return list != nullptr ? list->Find(key) : nullptr;
 }
 
 void CDataCenterImpl::RemoveSingleMsg(uint32_t userId, uint64_t key) {
-  if (CSingleMsgList* list = FindList(single_msg_lists_, userId)) list->Remove(key);
+  if (CSingleMsgList* list = FindOwned(single_msg_lists_, userId)) list->Remove(key);
 }
 
 void CDataCenterImpl::DetachSingleMsgBySeq(uint32_t userId, uint64_t sequence, uint32_t) {
-  if (CSingleMsgList* list = FindList(single_msg_lists_, userId)) list->Detach(sequence);
+  if (CSingleMsgList* list = FindOwned(single_msg_lists_, userId)) list->Detach(sequence);
 }
 
 bool CDataCenterImpl::IsExistSingleMsg(uint32_t userId, uint32_t sequence, uint32_t time) {
-  CSingleMsgList* list = FindList(single_msg_lists_, userId);
+  CSingleMsgList* list = FindOwned(single_msg_lists_, userId);
   return list != nullptr && list->Exists(sequence, time);
 }
 
@@ -115,7 +106,7 @@ void CDataCenterImpl::SetSingleMsgValue(uint32_t userId, uint64_t key, uint32_t 
 }
 
 bool CDataCenterImpl::CheckSingleMsgSeq(uint32_t userId, uint32_t sequence) {
-  CSingleMsgList* list = FindList(single_msg_lists_, userId);
+  CSingleMsgList* list = FindOwned(single_msg_lists_, userId);
   return list != nullptr && list->CheckSequence(sequence);
 }
 
@@ -133,7 +124,7 @@ ISingleMsg* CDataCenterImpl::CreateSingleMsg(uint32_t userId) {
 }
 
 void CDataCenterImpl::ClearSingleMsg(uint32_t userId) {
-  if (CSingleMsgList* list = FindList(single_msg_lists_, userId)) list->Clear();
+  if (CSingleMsgList* list = FindOwned(single_msg_lists_, userId)) list->Clear();
 }
 
 // ---- Group histories, by tgroup id.
@@ -144,7 +135,7 @@ uint64_t CDataCenterImpl::MakeTgroupMsgKey(uint32_t tgroupId, uint32_t sequence)
 }
 
 bool CDataCenterImpl::BindTgroupMsgSeq(uint32_t tgroupId, uint32_t localIndex, uint32_t sequence) {
-  CTgroupMsgList* list = FindList(tgroup_msg_lists_, tgroupId);
+  CTgroupMsgList* list = FindOwned(tgroup_msg_lists_, tgroupId);
   return list != nullptr && list->Bind(localIndex, sequence);
 }
 
@@ -175,7 +166,7 @@ ITgroupMsg* CDataCenterImpl::AddTgroupMsg(uint32_t tgroupId, uint64_t key) {
 
 uint32_t CDataCenterImpl::GetTgroupMsgList(uint32_t tgroupId, ITgroupMsg** array, uint64_t fromKey, uint32_t count,
                                            bool older, bool skipRoomKinds) {
-  CTgroupMsgList* list = FindList(tgroup_msg_lists_, tgroupId);
+  CTgroupMsgList* list = FindOwned(tgroup_msg_lists_, tgroupId);
   if (list == nullptr) return 0;
   const uint32_t skip_a = skipRoomKinds ? kKindRoomA : kSkipNothing;
   const uint32_t skip_b = skipRoomKinds ? kKindRoomB : kSkipNothing;
@@ -183,21 +174,21 @@ uint32_t CDataCenterImpl::GetTgroupMsgList(uint32_t tgroupId, ITgroupMsg** array
 }
 
 ITgroupMsg* CDataCenterImpl::GetTgroupMsg(uint32_t tgroupId, uint64_t key) {
-  CTgroupMsgList* list = FindList(tgroup_msg_lists_, tgroupId);
+  CTgroupMsgList* list = FindOwned(tgroup_msg_lists_, tgroupId);
   return list != nullptr ? list->Find(key) : nullptr;
 }
 
 ITgroupMsg* CDataCenterImpl::GetLastTgroupMsg(uint32_t tgroupId) {
-  CTgroupMsgList* list = FindList(tgroup_msg_lists_, tgroupId);
+  CTgroupMsgList* list = FindOwned(tgroup_msg_lists_, tgroupId);
   return list != nullptr ? list->Last() : nullptr;
 }
 
 void CDataCenterImpl::RemoveTgroupMsg(uint32_t tgroupId, uint64_t key) {
-  if (CTgroupMsgList* list = FindList(tgroup_msg_lists_, tgroupId)) list->Remove(key);
+  if (CTgroupMsgList* list = FindOwned(tgroup_msg_lists_, tgroupId)) list->Remove(key);
 }
 
 bool CDataCenterImpl::IsExistTgroupMsg(uint32_t tgroupId, uint32_t sequence, uint32_t time) {
-  CTgroupMsgList* list = FindList(tgroup_msg_lists_, tgroupId);
+  CTgroupMsgList* list = FindOwned(tgroup_msg_lists_, tgroupId);
   return list != nullptr && list->Exists(sequence, time);
 }
 
@@ -206,7 +197,7 @@ void CDataCenterImpl::SetTgroupMsgValue(uint32_t tgroupId, uint64_t key, uint32_
 }
 
 bool CDataCenterImpl::CheckTgroupMsgSeq(uint32_t tgroupId, uint32_t sequence) {
-  CTgroupMsgList* list = FindList(tgroup_msg_lists_, tgroupId);
+  CTgroupMsgList* list = FindOwned(tgroup_msg_lists_, tgroupId);
   return list != nullptr && list->CheckSequence(sequence);
 }
 
@@ -219,13 +210,13 @@ ITgroupMsg* CDataCenterImpl::CreateTgroupMsg(uint32_t tgroupId) {
 }
 
 void CDataCenterImpl::RemoveTgroupMsgByKind(uint32_t tgroupId, uint32_t contentKind) {
-  CTgroupMsgList* list = FindList(tgroup_msg_lists_, tgroupId);
+  CTgroupMsgList* list = FindOwned(tgroup_msg_lists_, tgroupId);
   if (list == nullptr) return;
   list->RemoveIf([contentKind](CMessageTgroupItem& message) { return message.GetContentKind() == contentKind; });
 }
 
 void CDataCenterImpl::RemoveTgroupMsgByRef(uint32_t tgroupId, uint32_t reference) {
-  CTgroupMsgList* list = FindList(tgroup_msg_lists_, tgroupId);
+  CTgroupMsgList* list = FindOwned(tgroup_msg_lists_, tgroupId);
   if (list == nullptr) return;
   list->RemoveIf([reference](CMessageTgroupItem& message) {
     return message.GetContentKind() == kKindWithReference && message.GetContentRef() == reference;
@@ -233,7 +224,7 @@ void CDataCenterImpl::RemoveTgroupMsgByRef(uint32_t tgroupId, uint32_t reference
 }
 
 void CDataCenterImpl::ClearTgroupMsg(uint32_t tgroupId) {
-  if (CTgroupMsgList* list = FindList(tgroup_msg_lists_, tgroupId)) list->Clear();
+  if (CTgroupMsgList* list = FindOwned(tgroup_msg_lists_, tgroupId)) list->Clear();
 }
 
 }  // namespace qz
