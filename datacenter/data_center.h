@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "DataCenter.h"
+#include "channel/tgroup_channel.h"
 #include "datacenter/match_patterns.h"
 #include "datacenter/message_list.h"
 #include "frame/clock.h"
 #include "frame/text.h"
+#include "groups/tgroup_simple_info.h"
 #include "people/colleague_user.h"
 #include "people/friend_user.h"
 #include "people/myself_user.h"
@@ -317,7 +319,12 @@ class CDataCenterImpl : public IDataCenter {
 
 
   // Group profiles and channels.
-
+  std::map<uint32_t, std::unique_ptr<CTgroupSimpleInfo>> tgroup_infos_;
+  std::map<uint32_t, std::unique_ptr<CTgroupChannel>> tgroup_channels_;
+  // The first channel, in ascending tgroup id, that `predicate` accepts;
+  // null entries are skipped with a trace line naming `operation`.
+  template <typename Predicate>
+  CTgroupChannel* FindTgroupChannel(const char* operation, Predicate predicate);
 
   // Official accounts and stage properties.
 
