@@ -34,8 +34,9 @@ ITgroupProgramItem* CTgroupProgramManager::AddProgramItem(uint64_t id) {
 
   std::unique_ptr<CTgroupProgramItem> item;
   const auto retired = retired_items_.find(id);
-  if (retired != retired_items_.end()) {
-    // Revived as it was when retired; its count is 0 here.
+  const bool revived = retired != retired_items_.end() && retired->second.item != nullptr;
+  if (revived) {
+    // Back as it was when retired; its count is 0 here.
     item = std::move(retired->second.item);
     item->AddReference();
   } else {
@@ -45,7 +46,7 @@ ITgroupProgramItem* CTgroupProgramManager::AddProgramItem(uint64_t id) {
   CTgroupProgramItem* added = item.get();
   if (!TryInsert([&] { live_items_.emplace(id, std::move(item)); })) {
     // Nothing may change on failure: a revived item goes back to rest.
-    if (retired != retired_items_.end()) {
+    if (revived) {
       added->ReleaseReference();
       retired->second.item = std::move(item);
     }
