@@ -58,7 +58,7 @@ void CTgroupChannel::Reset(uint32_t mask) {
   // kResetWBHolder (function holders): WB state 0, WB holder reset.
   // kResetVFileHolder (function holders): VFile states A and B 0, VFile
   // holder reset.
-  // kResetProgram (programme): the programme manager's Reset.
+  if (mask & kResetProgram) program_manager_.Reset();
   // kResetInvitedVideoList (lists): the invited video list emptied.
   // kResetDoubleVideoList (lists): the double-video list emptied.
   // kResetDesignatedUserA (function holders): designated user A 0.

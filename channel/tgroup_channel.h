@@ -27,6 +27,7 @@
 #include "messages/tgroup_msg.h"
 #include "participants/tgroup_myself.h"
 #include "participants/tgroup_user.h"
+#include "programs/program_manager.h"
 
 namespace qz {
 
@@ -484,7 +485,8 @@ class CTgroupChannel : public ITgroupChannel {
   // Lists, live info and content board: the hand-up, mic, double-video,
   // invited video and invited mic lists and the live info go here.
 
-  // Programme: the programme manager goes here.
+  // Programme.
+  CTgroupProgramManager program_manager_;
 
   // Classroom values.
   uint8_t flag_o_ = 1;

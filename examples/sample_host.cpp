@@ -21,6 +21,9 @@ const char* const kDefaultLibrary = "DataCenter.dll";
 const char* const kDefaultLibrary = "./libDataCenter.so";
 #endif
 
+// The server's time as the sample tells it to the data center.
+const uint32_t kServerTime = 1767225600u;
+
 void PrintTrace(void*, qz::TraceLevel level, qz::TraceModule, int, const char* line) {
   std::printf("  trace(%u): %s\n", static_cast<unsigned>(level), line);
 }
@@ -109,9 +112,66 @@ void ShowChatHistory(IDataCenter* dc) {
       std::printf("  [%u] %s\n", dc->GetSingleMsgSeq(peer, page[i]->GetMsgKey()), page[i]->GetMsgText());
 }
 
+// The course programme of a classroom: the lessons the server lists, the
+// next one about to start, and the topics with their units. The programme
+// holds each lesson once, however many lists and units name it.
+void ShowProgramme(ITgroupChannel* room) {
+  ITgroupProgramManager* programme = room->GetProgramManager();
+  ITgroupRecentProgramItemList* recent = programme->GetRecentProgramItemList();
+  struct Lesson {
+    uint64_t id;
+    const char* title;
+    int32_t starts_in;  // seconds from now
+    uint8_t status;     // 0 not yet begun, 10 running
+  } const lessons[] = {
+      {301, "Equivalent fractions", -600, 10}, {302, "Adding fractions", 240, 0}, {303, "Mixed numbers", 86400, 0},
+  };
+  for (const Lesson& lesson : lessons) {
+    ITgroupProgramItem* item = recent->AddProgramItem(lesson.id);
+    if (item == nullptr) return;
+    const uint64_t start = static_cast<uint64_t>(static_cast<int64_t>(kServerTime) + lesson.starts_in);
+    item->SetProgramItemTextA(lesson.title);
+    item->SetStartTime(start);
+    item->SetEndTime(start + 2700);
+    item->SetProgramItemStatus(lesson.status);
+    programme->GetTotalProgramItemList()->AddProgramItem(lesson.id);
+  }
+  ITgroupProgramItem* next = programme->GetProgramItem(recent->GetNextItemWithin5(kServerTime, false));
+  if (next != nullptr) {
+    std::printf("  next lesson: %s, in %llu s\n", next->GetProgramItemTextA(),
+                static_cast<unsigned long long>(next->GetSecondsToStart(kServerTime)));
+  }
+
+  ITgroupProgramTopic* topic = programme->GetProgramTopicList()->AddTopic(30);
+  topic->SetTopicTextB("Fractions");
+  topic->SetTopicTextA("https://cdn.example/fractions/outline.pdf?sign=demo");  // kept without its query
+  ITgroupProgramUnit* unit = topic->AddUnit(31);
+  unit->SetUnitText("Parts of a whole");
+  unit->AddProgramItem(301);
+  unit->AddProgramItem(302);
+  unit = topic->AddUnit(32);
+  unit->SetUnitText("Beyond one");
+  unit->AddProgramItem(303);
+
+  ITgroupProgramTopic* topics[4] = {};
+  const uint32_t topic_count = programme->GetProgramTopicList()->GetAllTopics(topics, 4, false);
+  for (uint32_t i = 0; i < topic_count; ++i) {
+    std::printf("  topic %s (%s)\n", topics[i]->GetTopicTextB(), topics[i]->GetTopicTextA());
+    ITgroupProgramUnit* units[8] = {};
+    const uint32_t unit_count = topics[i]->GetAllUnits(units, 8);
+    for (uint32_t j = 0; j < unit_count; ++j) {
+      std::printf("    unit %s:", units[j]->GetUnitText());
+      ITgroupProgramItem* items[8] = {};
+      const uint32_t item_count = units[j]->GetAllProgramItems(items, 8);
+      for (uint32_t k = 0; k < item_count; ++k) std::printf(" [%s]", items[k]->GetProgramItemTextA());
+      std::printf("\n");
+    }
+  }
+}
+
 // A classroom: the channel of a tgroup, students joining its roster, room
 // messages queued as they arrive and drained as they are drawn, and a
-// permission check against the words the server sent.
+// permission check against the words the server sent; then its programme.
 void ShowClassroom(IDataCenter* dc) {
   dc->AddTgroupSimpleInfo(88)->SetTgroupText1("Grade 5 Maths");
   ITgroupChannel* room = dc->AddTgroupChannel(88);
@@ -146,6 +206,7 @@ void ShowClassroom(IDataCenter* dc) {
   room->SetRolePermissionBits(1, 3, &none, 1);
   std::printf("  permission 5 for me: %s, on Amy: %s\n", room->CheckPermission(5, 0, 1) ? "yes" : "no",
               room->CheckUserPermission(5, room->GetChannelUser(5001)) ? "yes" : "no");
+  ShowProgramme(room);
   dc->RemoveTgroupChannel(88);
 }
 
@@ -169,7 +230,7 @@ int main(int argc, char** argv) {
   std::printf("data center created from %s\n", path);
 
   // The session: the server's clock and the service URL templates.
-  dc->SetServerTime(1767225600u);
+  dc->SetServerTime(kServerTime);
   std::printf("server time %u, local zone UTC%+d\n", dc->GetServerTime(), dc->GetTimeZone());
   std::printf("token transfer url: %s\n", dc->GetTransferTokenUrl());
   std::printf("club auth url:      %s\n", dc->GetClubAuthUrl());
