@@ -42,6 +42,7 @@ void CDataCenterImpl::ClearAllData() {
   // 5. watching users
 
   // 6. recent-access records
+  recent_access_.clear();
 
   // 7. one-to-one histories
 
@@ -50,8 +51,10 @@ void CDataCenterImpl::ClearAllData() {
   // 9. watched-by notices
 
   // 10. system notices
+  RemoveAllSystemNotice();
 
   // 11. common notices
+  RemoveAllCommonNotice();
 
   // 12. education tasks
 
@@ -63,7 +66,10 @@ void CDataCenterImpl::ClearAllData() {
 
   // 16. official accounts
 
-  // 17. stage property records and ids
+  // 17. stage property records and ids; the text and the tag are settings
+  // and stay
+  stage_properties_.clear();
+  ClearStagePropertyId();
 
 }
 

@@ -9,11 +9,16 @@
 #define DATACENTER_DATACENTER_DATA_CENTER_H_
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "DataCenter.h"
 #include "frame/clock.h"
 #include "frame/text.h"
+#include "groups/stage_property_info.h"
+#include "messages/notices.h"
 
 namespace qz {
 
@@ -284,16 +289,31 @@ class CDataCenterImpl : public IDataCenter {
 
 
   // Recent contacts.
-
+  // Keyed by kind * 2^32 + id: by kind first, by id within a kind.
+  std::map<uint64_t, std::unique_ptr<IRecentAccess>> recent_access_;
 
   // Notices, verify requests and watched-by notices.
-
+  // Byte-wise key order; looked up by the host's own characters, without a copy.
+  struct NoticeKeyLess {
+    using is_transparent = void;
+    bool operator()(const CText& a, const CText& b) const { return a < b; }
+    bool operator()(const CText& a, const char* b) const;
+    bool operator()(const char* a, const CText& b) const;
+  };
+  std::map<CText, std::unique_ptr<CSystemNotice>, NoticeKeyLess> system_notices_;
+  std::map<uint32_t, std::unique_ptr<CCommonNotice>> common_notices_;
 
   // Group profiles and channels.
 
 
   // Official accounts and stage properties.
-
+  CText stage_property_text_;
+  CText stage_property_tag_;
+  std::map<uint32_t, std::unique_ptr<CStagePropertyInfo>> stage_properties_;
+  // The ids in the order they were first added, and the same ids for the
+  // membership test.
+  std::vector<uint32_t> stage_property_ids_;
+  std::set<uint32_t> stage_property_id_set_;
 
   // Id flag and marked-id tables, match patterns, stored texts and text lists.
 
