@@ -1,9 +1,12 @@
 // Official accounts with their messages, and the stage-property registry.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "tests/host/text_fields.h"
 #include "tests/support/host_fixture.h"
 
 namespace {
@@ -31,28 +34,17 @@ TEST_F(StageProperties, RecordFields) {
   info->SetStagePropertyFlag(0x80);
   EXPECT_EQ(info->GetStagePropertyFlag(), 0x80u);
 
-  using Getter = const char* (IStagePropertyInfo::*)();
-  using Setter = void (IStagePropertyInfo::*)(const char*);
-  const struct {
-    Getter get;
-    Setter set;
-  } texts[] = {
-      {&IStagePropertyInfo::GetStagePropertyTextA, &IStagePropertyInfo::SetStagePropertyTextA},
-      {&IStagePropertyInfo::GetStagePropertyTextB, &IStagePropertyInfo::SetStagePropertyTextB},
-      {&IStagePropertyInfo::GetStagePropertyTextC, &IStagePropertyInfo::SetStagePropertyTextC},
-      {&IStagePropertyInfo::GetStagePropertyTextD, &IStagePropertyInfo::SetStagePropertyTextD},
-      {&IStagePropertyInfo::GetStagePropertyTextE, &IStagePropertyInfo::SetStagePropertyTextE},
-      {&IStagePropertyInfo::GetStagePropertyTextF, &IStagePropertyInfo::SetStagePropertyTextF},
-      {&IStagePropertyInfo::GetStagePropertyTextG, &IStagePropertyInfo::SetStagePropertyTextG},
-      {&IStagePropertyInfo::GetStagePropertyTextH, &IStagePropertyInfo::SetStagePropertyTextH},
-      {&IStagePropertyInfo::GetStagePropertyTextI, &IStagePropertyInfo::SetStagePropertyTextI},
-  };
-  for (const auto& text : texts) EXPECT_STREQ((info->*text.get)(), "");
-  for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) (info->*texts[i].set)(std::string(i + 1, 'a').c_str());
-  for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) {
-    (info->*texts[i].set)(nullptr);
-    EXPECT_EQ((info->*texts[i].get)(), std::string(i + 1, 'a')) << "text " << char('A' + i);
-  }
+  dctest::ExpectTextFields<IStagePropertyInfo>(info, {
+      {&IStagePropertyInfo::GetStagePropertyTextA, &IStagePropertyInfo::SetStagePropertyTextA, false},
+      {&IStagePropertyInfo::GetStagePropertyTextB, &IStagePropertyInfo::SetStagePropertyTextB, false},
+      {&IStagePropertyInfo::GetStagePropertyTextC, &IStagePropertyInfo::SetStagePropertyTextC, false},
+      {&IStagePropertyInfo::GetStagePropertyTextD, &IStagePropertyInfo::SetStagePropertyTextD, false},
+      {&IStagePropertyInfo::GetStagePropertyTextE, &IStagePropertyInfo::SetStagePropertyTextE, false},
+      {&IStagePropertyInfo::GetStagePropertyTextF, &IStagePropertyInfo::SetStagePropertyTextF, false},
+      {&IStagePropertyInfo::GetStagePropertyTextG, &IStagePropertyInfo::SetStagePropertyTextG, false},
+      {&IStagePropertyInfo::GetStagePropertyTextH, &IStagePropertyInfo::SetStagePropertyTextH, false},
+      {&IStagePropertyInfo::GetStagePropertyTextI, &IStagePropertyInfo::SetStagePropertyTextI, false},
+  });
   info->SetStagePropertyTextC("");
   EXPECT_STREQ(info->GetStagePropertyTextC(), "");
 }

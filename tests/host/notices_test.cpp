@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tests/host/text_fields.h"
 #include "tests/support/host_fixture.h"
 
 namespace {
@@ -19,22 +20,13 @@ TEST_F(Notices, CommonNoticeFields) {
   notice->SetCommonNoticeType(3);
   EXPECT_EQ(notice->GetNoticeType(), 3u);
 
-  using Getter = const char* (ICommonNotice::*)();
-  using Setter = void (ICommonNotice::*)(const char*);
-  const struct {
-    Getter get;
-    Setter set;
-  } texts[] = {
-      {&ICommonNotice::GetNoticeText1, &ICommonNotice::SetNoticeText1}, {&ICommonNotice::GetNoticeText2, &ICommonNotice::SetNoticeText2},
-      {&ICommonNotice::GetNoticeText3, &ICommonNotice::SetNoticeText3}, {&ICommonNotice::GetNoticeText4, &ICommonNotice::SetNoticeText4},
-      {&ICommonNotice::GetNoticeText5, &ICommonNotice::SetNoticeText5},
-  };
-  for (const auto& text : texts) EXPECT_STREQ((notice->*text.get)(), "");
-  for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) (notice->*texts[i].set)(std::to_string(i).c_str());
-  for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) {
-    (notice->*texts[i].set)(nullptr);
-    EXPECT_EQ((notice->*texts[i].get)(), std::to_string(i)) << "text " << i + 1 << " keeps its value on null";
-  }
+  dctest::ExpectTextFields<ICommonNotice>(notice, {
+      {&ICommonNotice::GetNoticeText1, &ICommonNotice::SetNoticeText1, false},
+      {&ICommonNotice::GetNoticeText2, &ICommonNotice::SetNoticeText2, false},
+      {&ICommonNotice::GetNoticeText3, &ICommonNotice::SetNoticeText3, false},
+      {&ICommonNotice::GetNoticeText4, &ICommonNotice::SetNoticeText4, false},
+      {&ICommonNotice::GetNoticeText5, &ICommonNotice::SetNoticeText5, false},
+  });
   notice->SetNoticeNumber(77);
   EXPECT_EQ(notice->GetNoticeNumber(), 77u);
   notice->SetNoticeID(13);
@@ -84,13 +76,7 @@ TEST_F(Notices, SystemNoticeFields) {
   EXPECT_EQ(notice->GetSysNoticeLong1(), 0xFFFFFFFFFFull);
   EXPECT_EQ(notice->GetSysNoticeLong2(), 1u);
 
-  using Getter = const char* (ISysNotice::*)();
-  using Setter = void (ISysNotice::*)(const char*);
-  const struct {
-    Getter get;
-    Setter set;
-    bool null_empties;
-  } texts[] = {
+  dctest::ExpectTextFields<ISysNotice>(notice, {
       {&ISysNotice::GetSysNoticeText1, &ISysNotice::SetSysNoticeText1, false},
       {&ISysNotice::GetSysNoticeText2, &ISysNotice::SetSysNoticeText2, false},
       {&ISysNotice::GetSysNoticeText3, &ISysNotice::SetSysNoticeText3, false},
@@ -99,13 +85,7 @@ TEST_F(Notices, SystemNoticeFields) {
       {&ISysNotice::GetSysNoticeText6, &ISysNotice::SetSysNoticeText6, true},
       {&ISysNotice::GetSysNoticeText7, &ISysNotice::SetSysNoticeText7, false},
       {&ISysNotice::GetSysNoticeText8, &ISysNotice::SetSysNoticeText8, false},
-  };
-  for (const auto& text : texts) EXPECT_STREQ((notice->*text.get)(), "");
-  for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) (notice->*texts[i].set)(std::to_string(i).c_str());
-  for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) {
-    (notice->*texts[i].set)(nullptr);
-    EXPECT_EQ((notice->*texts[i].get)(), texts[i].null_empties ? std::string() : std::to_string(i)) << "text " << i + 1;
-  }
+  });
 }
 
 TEST_F(Notices, SystemNoticeKeysAreExactBytes) {

@@ -2,6 +2,7 @@
 // (kind, id).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/support/host_fixture.h"
@@ -10,13 +11,25 @@ namespace {
 
 class RecentAccess : public dctest::HostTest {
  protected:
-  std::vector<uint64_t> KeysOf(uint32_t (STDMETHODCALLTYPE IDataCenter::*list)(IRecentAccess**, uint32_t), uint32_t capacity) {
+  // Runs one of the list operations on a fresh array of `capacity` (plus a
+  // guard slot) and returns the keys it wrote.
+  template <typename List>
+  std::vector<uint64_t> KeysOf(List list, uint32_t capacity) {
     std::vector<IRecentAccess*> records(capacity + 1, nullptr);
-    const uint32_t count = (dc->*list)(records.data(), capacity);
+    const uint32_t count = list(records.data(), capacity);
     EXPECT_EQ(records[capacity], nullptr) << "wrote past the capacity";
     std::vector<uint64_t> keys;
     for (uint32_t i = 0; i < count; ++i) keys.push_back(records[i]->GetRecentKey());
     return keys;
+  }
+  std::function<uint32_t(IRecentAccess**, uint32_t)> AllRecentAccess() {
+    return [this](IRecentAccess** array, uint32_t capacity) { return dc->GetAllRecentAccess(array, capacity); };
+  }
+  std::function<uint32_t(IRecentAccess**, uint32_t)> AllRecentUser() {
+    return [this](IRecentAccess** array, uint32_t capacity) { return dc->GetAllRecentUser(array, capacity); };
+  }
+  std::function<uint32_t(IRecentAccess**, uint32_t)> AllRecentTgroup() {
+    return [this](IRecentAccess** array, uint32_t capacity) { return dc->GetAllRecentTgroup(array, capacity); };
   }
 };
 
@@ -86,13 +99,13 @@ TEST_F(RecentAccess, ListsFollowKindThenId) {
   dc->AddRecentTgroup(0xFFFFFFFFu, 0);
   dc->AddRecentUser(0xFFFFFFFFu, 0);
 
-  EXPECT_EQ(KeysOf(&IDataCenter::GetAllRecentAccess, 10),
+  EXPECT_EQ(KeysOf(AllRecentAccess(), 10),
             (std::vector<uint64_t>{Key(1, 2), Key(1, 9), Key(1, 0xFFFFFFFFu), Key(2, 3), Key(2, 0xFFFFFFFFu), Key(3, 1), Key(4, 9527)}));
-  EXPECT_EQ(KeysOf(&IDataCenter::GetAllRecentAccess, 2), (std::vector<uint64_t>{Key(1, 2), Key(1, 9)}));
-  EXPECT_EQ(KeysOf(&IDataCenter::GetAllRecentUser, 10), (std::vector<uint64_t>{Key(1, 2), Key(1, 9), Key(1, 0xFFFFFFFFu)}));
-  EXPECT_EQ(KeysOf(&IDataCenter::GetAllRecentUser, 1), (std::vector<uint64_t>{Key(1, 2)}));
-  EXPECT_EQ(KeysOf(&IDataCenter::GetAllRecentTgroup, 10), (std::vector<uint64_t>{Key(2, 3), Key(2, 0xFFFFFFFFu)}));
-  EXPECT_EQ(KeysOf(&IDataCenter::GetAllRecentTgroup, 0), (std::vector<uint64_t>{}));
+  EXPECT_EQ(KeysOf(AllRecentAccess(), 2), (std::vector<uint64_t>{Key(1, 2), Key(1, 9)}));
+  EXPECT_EQ(KeysOf(AllRecentUser(), 10), (std::vector<uint64_t>{Key(1, 2), Key(1, 9), Key(1, 0xFFFFFFFFu)}));
+  EXPECT_EQ(KeysOf(AllRecentUser(), 1), (std::vector<uint64_t>{Key(1, 2)}));
+  EXPECT_EQ(KeysOf(AllRecentTgroup(), 10), (std::vector<uint64_t>{Key(2, 3), Key(2, 0xFFFFFFFFu)}));
+  EXPECT_EQ(KeysOf(AllRecentTgroup(), 0), (std::vector<uint64_t>{}));
   EXPECT_EQ(dc->GetRecentUserCount(), 3u);
   EXPECT_EQ(dc->GetRecentTgroupCount(), 2u);
   EXPECT_EQ(dc->GetRecentAccessCount(), 7u);
