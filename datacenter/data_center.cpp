@@ -51,8 +51,10 @@ void CDataCenterImpl::ClearAllData() {
   // 7. one-to-one histories
 
   // 8. verify requests
+  verify_msgs_.clear();
 
   // 9. watched-by notices
+  watched_by_msgs_.clear();
 
   // 10. system notices
   RemoveAllSystemNotice();
@@ -70,6 +72,7 @@ void CDataCenterImpl::ClearAllData() {
   // 15. group histories
 
   // 16. official accounts
+  RemoveAllOfficialAccount();
 
   // 17. stage property records and ids; the text and the tag are settings
   // and stay

@@ -19,8 +19,10 @@
 #include "datacenter/match_patterns.h"
 #include "frame/clock.h"
 #include "frame/text.h"
+#include "groups/official_account.h"
 #include "groups/stage_property_info.h"
 #include "messages/notices.h"
+#include "messages/verify_msg.h"
 #include "people/colleague_user.h"
 #include "people/friend_user.h"
 #include "people/myself_user.h"
@@ -324,11 +326,15 @@ class CDataCenterImpl : public IDataCenter {
   };
   std::map<CText, std::unique_ptr<CSystemNotice>, NoticeKeyLess> system_notices_;
   std::map<uint32_t, std::unique_ptr<CCommonNotice>> common_notices_;
+  // Per tgroup and per watched user; several messages may share a key.
+  std::map<uint32_t, std::unique_ptr<CTgroupVerifyMsgList>> verify_msgs_;
+  std::map<uint32_t, std::multimap<int64_t, std::unique_ptr<CWatchedByNotifyMsgItem>>> watched_by_msgs_;
 
   // Group profiles and channels.
 
 
   // Official accounts and stage properties.
+  std::map<uint32_t, std::unique_ptr<COfficialAccount>> official_accounts_;
   CText stage_property_text_;
   CText stage_property_tag_;
   std::map<uint32_t, std::unique_ptr<CStagePropertyInfo>> stage_properties_;

@@ -1,6 +1,7 @@
 // The recent-contacts list: one store of recent-access records of every
 // kind, keyed by kind * 2^32 + id, so that each kind is one key range.
 #include "datacenter/data_center.h"
+#include "datacenter/owned_store.h"
 #include "frame/alloc.h"
 #include "frame/trace.h"
 #include "messages/recent_access.h"
@@ -32,19 +33,11 @@ IRecentAccess* FindOrCreateRecent(RecentStore& store, uint32_t kind, uint32_t id
     *outcome = AddOutcome::kFound;
     return found->second.get();
   }
-  std::unique_ptr<IRecentAccess> record = MakeOwned<Record>(id);
-  if (!record) {
-    *outcome = AddOutcome::kFailed;
-    return nullptr;
-  }
-  record->SetAccessValue(value);
-  IRecentAccess* const added = record.get();
-  const uint64_t key = added->GetRecentKey();
-  if (!TryInsert([&] { store.emplace(key, std::move(record)); })) {
-    *outcome = AddOutcome::kFailed;
-    return nullptr;
-  }
-  *outcome = AddOutcome::kCreated;
+  std::unique_ptr<Record> record = MakeOwned<Record>(id);
+  if (record != nullptr) record->SetAccessValue(value);
+  const uint64_t key = record != nullptr ? record->GetRecentKey() : 0;
+  IRecentAccess* const added = StoreOwned(store, key, std::move(record));
+  *outcome = added != nullptr ? AddOutcome::kCreated : AddOutcome::kFailed;
   return added;
 }
 
@@ -95,21 +88,13 @@ IRecentAccess* CDataCenterImpl::GetRecentAccessByType(uint8_t kind, uint32_t id)
   }
 }
 
-IRecentAccess* CDataCenterImpl::GetRecentAccess(uint32_t id, uint32_t kind) {
-  const auto found = recent_access_.find(MakeRecentKey(kind, id));
-  return found != recent_access_.end() ? found->second.get() : nullptr;
-}
+IRecentAccess* CDataCenterImpl::GetRecentAccess(uint32_t id, uint32_t kind) { return FindOwned(recent_access_, MakeRecentKey(kind, id)); }
 
 uint32_t CDataCenterImpl::GetRecentAccessCount() { return static_cast<uint32_t>(recent_access_.size()); }
 
 uint32_t CDataCenterImpl::GetAllRecentAccess(IRecentAccess** array, uint32_t capacity) {
   if (array == nullptr) return 0;
-  uint32_t count = 0;
-  for (const auto& entry : recent_access_) {
-    if (count >= capacity) break;
-    if (entry.second) array[count++] = entry.second.get();
-  }
-  return count;
+  return CopyOwned(recent_access_, array, capacity, [](uint64_t) {});
 }
 
 IRecentAccess* CDataCenterImpl::AddRecentUser(uint32_t userId, uint32_t accessValue) {

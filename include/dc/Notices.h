@@ -14,6 +14,109 @@
 #include <stdint.h>
 
 #include "dc/Fwd.h"
+#include "dc/Messages.h"
+
+// IOfficialAccountMsg: a message pushed by an official account (message
+// type 8), owned by that account (IOfficialAccount) and filed there by its
+// message id. Besides its header it holds an ordered list of items of five
+// texts each, addressed by index from 0.
+struct IOfficialAccountMsg : public IMessage {
+  virtual uint32_t GetAccountID() = 0;
+  virtual void SetAccountID(uint32_t accountId) = 0;
+  virtual uint32_t GetAccountMsgID() = 0;
+  virtual void SetAccountMsgID(uint32_t messageId) = 0;
+  virtual uint8_t GetAccountMsgFlag() = 0;
+  virtual void SetAccountMsgFlag(uint8_t flag) = 0;
+  virtual const char* GetAccountMsgText1() = 0;
+  virtual void SetAccountMsgText1(const char* text) = 0;
+  virtual const char* GetAccountMsgText2() = 0;
+  virtual void SetAccountMsgText2(const char* text) = 0;
+  virtual const char* GetAccountMsgText3() = 0;
+  virtual void SetAccountMsgText3(const char* text) = 0;
+  virtual const char* GetAccountMsgText4() = 0;
+  virtual void SetAccountMsgText4(const char* text) = 0;
+  virtual const char* GetAccountMsgText5() = 0;
+  virtual void SetAccountMsgText5(const char* text) = 0;
+  virtual const char* GetAccountMsgText6() = 0;
+  virtual void SetAccountMsgText6(const char* text) = 0;
+  virtual const char* GetAccountMsgText7() = 0;
+  virtual void SetAccountMsgText7(const char* text) = 0;
+  virtual const char* GetAccountMsgText8() = 0;
+  virtual void SetAccountMsgText8(const char* text) = 0;
+  virtual uint32_t GetAccountMsgItemCount() = 0;
+  // Appends an item whose texts 1, 2 and 5 are copies of `text1`, `text2`
+  // and `text5` (null leaves one empty); its texts 3 and 4 start empty.
+  virtual void AddAccountMsgItem(const char* text1, const char* text2, const char* text5) = 0;
+  virtual void ClearAccountMsgItems() = 0;
+  // The item getters give "" for an index not below the item count; the
+  // item setters then do nothing.
+  virtual const char* GetAccountMsgItemText1(uint32_t index) = 0;
+  virtual void SetAccountMsgItemText1(uint32_t index, const char* text) = 0;
+  virtual const char* GetAccountMsgItemText2(uint32_t index) = 0;
+  virtual void SetAccountMsgItemText2(uint32_t index, const char* text) = 0;
+  virtual const char* GetAccountMsgItemText3(uint32_t index) = 0;
+  virtual void SetAccountMsgItemText3(uint32_t index, const char* text) = 0;
+  virtual const char* GetAccountMsgItemText4(uint32_t index) = 0;
+  virtual void SetAccountMsgItemText4(uint32_t index, const char* text) = 0;
+  virtual const char* GetAccountMsgItemText5(uint32_t index) = 0;
+  virtual void SetAccountMsgItemText5(uint32_t index, const char* text) = 0;
+};
+
+// IRequest: a message that carries a request the user has to answer,
+// identified by its request id.
+struct IRequest : public IMessage {
+  virtual uint64_t GetRequestID() = 0;
+  virtual void SetRequestID(uint64_t requestId) = 0;
+};
+
+// ITgroupVerifyMsg: a request to join a tgroup that an administrator must
+// verify (message type 7). The data center's verify store creates it with
+// its request id, the store key as message time and the tgroup id, finds it
+// again by request id (GetTgroupVerifyMsg, which follows later changes of
+// the request id) and destroys it on ClearAllData.
+struct ITgroupVerifyMsg : public IRequest {
+  virtual uint32_t GetVerifyNumber1() = 0;
+  virtual void SetVerifyNumber1(uint32_t value) = 0;
+  virtual const char* GetVerifyText1() = 0;
+  virtual void SetVerifyText1(const char* text) = 0;
+  virtual const char* GetVerifyText2() = 0;
+  virtual void SetVerifyText2(const char* text) = 0;
+  virtual const char* GetVerifyText3() = 0;
+  virtual void SetVerifyText3(const char* text) = 0;
+  virtual uint32_t GetVerifyTgroupID() = 0;
+  virtual void SetVerifyTgroupID(uint32_t tgroupId) = 0;
+  virtual uint32_t GetVerifyNumber2() = 0;
+  virtual void SetVerifyNumber2(uint32_t value) = 0;
+  virtual const char* GetVerifyText4() = 0;
+  virtual void SetVerifyText4(const char* text) = 0;
+  virtual const char* GetVerifyText5() = 0;
+  virtual void SetVerifyText5(const char* text) = 0;
+  virtual uint32_t GetVerifyNumber3() = 0;
+  virtual void SetVerifyNumber3(uint32_t value) = 0;
+  virtual const char* GetVerifyText6() = 0;
+  virtual void SetVerifyText6(const char* text) = 0;
+  virtual const char* GetVerifyText7() = 0;
+  virtual void SetVerifyText7(const char* text) = 0;
+  virtual const char* GetVerifyText8() = 0;
+  virtual void SetVerifyText8(const char* text) = 0;
+  virtual uint32_t GetVerifyNumber4() = 0;
+  virtual void SetVerifyNumber4(uint32_t value) = 0;
+  virtual uint32_t GetVerifyNumber5() = 0;
+  virtual void SetVerifyNumber5(uint32_t value) = 0;
+  virtual uint32_t GetVerifyNumber6() = 0;
+  virtual void SetVerifyNumber6(uint32_t value) = 0;
+};
+
+// IWatchedByNotifyMsg: tells the user that somebody started watching them
+// (message type 11). The data center's watched-by store creates one per
+// call of AddWatchedByNotifyMsg, with the store key as message time and the
+// watcher's user id, and destroys them on ClearAllData.
+struct IWatchedByNotifyMsg : public IMessage {
+  virtual uint32_t GetNotifyUserID() = 0;
+  virtual void SetNotifyUserID(uint32_t userId) = 0;
+  virtual void SetNotifyFlag(uint8_t flag) = 0;
+  virtual uint8_t GetNotifyFlag() = 0;
+};
 
 // INotice: the part common to both kinds of notice. The notice type tells
 // them apart as long as the host has not changed it: 1 for a system notice,

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/host/text_fields.h"
+#include "tests/host/record_checks.h"
 #include "tests/support/host_fixture.h"
 
 namespace {
@@ -120,6 +120,134 @@ TEST_F(Notices, SystemNoticeKeysAreExactBytes) {
   dc->AddSystemNotice("x");
   dc->ClearAllData();
   EXPECT_EQ(dc->GetSystemNotice("x"), nullptr);
+}
+
+TEST_F(Notices, VerifyMessageFields) {
+  ITgroupVerifyMsg* const message = dc->AddTgroupVerifyMsg(21, 0x1122334455667788ull, 0xA00000001ull);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetMessageType(), 7u);
+  EXPECT_EQ(message->GetRequestID(), 0xA00000001ull);
+  EXPECT_EQ(message->GetMessageTime(), 0x1122334455667788ull) << "stamped with its store key";
+  EXPECT_EQ(message->GetVerifyTgroupID(), 21u);
+  EXPECT_EQ(message->GetMessageValue(), 0u);
+
+  const struct {
+    uint32_t (ITgroupVerifyMsg::*get)();
+    void (ITgroupVerifyMsg::*set)(uint32_t);
+  } numbers[] = {
+      {&ITgroupVerifyMsg::GetVerifyNumber1, &ITgroupVerifyMsg::SetVerifyNumber1}, {&ITgroupVerifyMsg::GetVerifyNumber2, &ITgroupVerifyMsg::SetVerifyNumber2},
+      {&ITgroupVerifyMsg::GetVerifyNumber3, &ITgroupVerifyMsg::SetVerifyNumber3}, {&ITgroupVerifyMsg::GetVerifyNumber4, &ITgroupVerifyMsg::SetVerifyNumber4},
+      {&ITgroupVerifyMsg::GetVerifyNumber5, &ITgroupVerifyMsg::SetVerifyNumber5}, {&ITgroupVerifyMsg::GetVerifyNumber6, &ITgroupVerifyMsg::SetVerifyNumber6},
+      {&ITgroupVerifyMsg::GetMessageValue, &ITgroupVerifyMsg::SetMessageValue},   {&ITgroupVerifyMsg::GetVerifyTgroupID, &ITgroupVerifyMsg::SetVerifyTgroupID},
+  };
+  uint32_t value = 100;
+  for (const auto& number : numbers) (message->*number.set)(value++);
+  value = 100;
+  for (const auto& number : numbers) EXPECT_EQ((message->*number.get)(), value++) << "each number is its own field";
+  EXPECT_EQ(message->GetRequestID(), 0xA00000001ull);
+
+  dctest::ExpectTextFields<ITgroupVerifyMsg>(message, {
+      {&ITgroupVerifyMsg::GetVerifyText1, &ITgroupVerifyMsg::SetVerifyText1, false},
+      {&ITgroupVerifyMsg::GetVerifyText2, &ITgroupVerifyMsg::SetVerifyText2, false},
+      {&ITgroupVerifyMsg::GetVerifyText3, &ITgroupVerifyMsg::SetVerifyText3, false},
+      {&ITgroupVerifyMsg::GetVerifyText4, &ITgroupVerifyMsg::SetVerifyText4, false},
+      {&ITgroupVerifyMsg::GetVerifyText5, &ITgroupVerifyMsg::SetVerifyText5, false},
+      {&ITgroupVerifyMsg::GetVerifyText6, &ITgroupVerifyMsg::SetVerifyText6, false},
+      {&ITgroupVerifyMsg::GetVerifyText7, &ITgroupVerifyMsg::SetVerifyText7, false},
+      {&ITgroupVerifyMsg::GetVerifyText8, &ITgroupVerifyMsg::SetVerifyText8, false},
+  });
+  message->SetMessageTime(5);
+  EXPECT_EQ(message->GetMessageTime(), 5u);
+}
+
+TEST_F(Notices, VerifyRequestsAreFoundByRequestId) {
+  ITgroupVerifyMsg* const first = dc->AddTgroupVerifyMsg(1, 100, 7);
+  EXPECT_EQ(dc->AddTgroupVerifyMsg(1, 200, 7), first) << "a repeated request keeps the first";
+  EXPECT_EQ(first->GetMessageTime(), 100u);
+  ITgroupVerifyMsg* const same_key = dc->AddTgroupVerifyMsg(1, 100, 8);
+  ASSERT_NE(same_key, nullptr);
+  EXPECT_NE(same_key, first) << "a key may be shared";
+  ITgroupVerifyMsg* const other_group = dc->AddTgroupVerifyMsg(2, 100, 7);
+  EXPECT_NE(other_group, first);
+  EXPECT_EQ(other_group->GetVerifyTgroupID(), 2u);
+
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(1, 7), first);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(1, 8), same_key);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(2, 7), other_group);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(2, 8), nullptr);
+  EXPECT_TRUE(trace.lines().empty()) << "a tgroup that has requests answers quietly";
+
+  ITgroupVerifyMsg* const zero = dc->AddTgroupVerifyMsg(1, 300, 0);
+  ASSERT_NE(zero, nullptr);
+  EXPECT_EQ(dc->AddTgroupVerifyMsg(1, 400, 0), zero);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(1, 0), nullptr) << "request id 0 is never looked up";
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(9, 0), nullptr);
+  EXPECT_TRUE(trace.lines().empty());
+}
+
+TEST_F(Notices, VerifyLookupOfATgroupWithoutRequestsIsTraced) {
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(3, 0x700000005ull), nullptr);
+  ASSERT_EQ(trace.lines().size(), 1u);
+  EXPECT_EQ(trace.lines()[0].level, qz::kTraceError);
+  EXPECT_EQ(trace.lines()[0].module, qz::kTraceDataCenter);
+  EXPECT_EQ(trace.lines()[0].code, 0);
+  EXPECT_EQ(trace.lines()[0].text, "qz::CDataCenterImpl::GetTgroupVerifyMsg find Tgroup system message[id:5] failed");
+
+  dc->AddTgroupVerifyMsg(3, 1, 5);
+  dc->ClearAllData();
+  trace.clear();
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(3, 5), nullptr);
+  EXPECT_TRUE(trace.Has("qz::CDataCenterImpl::GetTgroupVerifyMsg find Tgroup system message[id:5] failed"));
+}
+
+// The look-up answers with the first message in (signed) key order, then in
+// the order added, that has the request id now, also after the host changed
+// request ids.
+TEST_F(Notices, VerifyLookupFollowsChangedRequestIds) {
+  ITgroupVerifyMsg* const at_one = dc->AddTgroupVerifyMsg(1, 1, 10);
+  ITgroupVerifyMsg* const at_minus_one = dc->AddTgroupVerifyMsg(1, 0xFFFFFFFFFFFFFFFFull, 20);
+  ITgroupVerifyMsg* const at_one_again = dc->AddTgroupVerifyMsg(1, 1, 30);
+
+  at_one->SetRequestID(40);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(1, 10), nullptr);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(1, 40), at_one);
+
+  at_one_again->SetRequestID(40);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(1, 40), at_one) << "same key: the one added first";
+  at_minus_one->SetRequestID(40);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(1, 40), at_minus_one) << "the key is signed: all ones is -1";
+  EXPECT_EQ(dc->AddTgroupVerifyMsg(1, 5, 40), at_minus_one);
+
+  at_minus_one->SetRequestID(20);
+  at_one->SetRequestID(20);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(1, 40), at_one_again);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(1, 20), at_minus_one);
+  EXPECT_EQ(dc->GetTgroupVerifyMsg(1, 30), nullptr);
+}
+
+TEST_F(Notices, WatchedByNotices) {
+  IWatchedByNotifyMsg* const first = dc->AddWatchedByNotifyMsg(6, 1500);
+  IWatchedByNotifyMsg* const second = dc->AddWatchedByNotifyMsg(6, 1500);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second) << "every call adds a notice";
+  EXPECT_EQ(first->GetMessageType(), 11u);
+  EXPECT_EQ(first->GetNotifyUserID(), 6u);
+  EXPECT_EQ(first->GetMessageTime(), 1500u);
+  EXPECT_EQ(first->GetNotifyFlag(), 0u);
+  EXPECT_EQ(first->GetMessageValue(), 0u);
+  first->SetNotifyFlag(0xFF);
+  first->SetNotifyUserID(8);
+  first->SetMessageValue(2);
+  first->SetMessageTime(1);
+  EXPECT_EQ(first->GetNotifyFlag(), 0xFFu);
+  EXPECT_EQ(first->GetNotifyUserID(), 8u);
+  EXPECT_EQ(first->GetMessageValue(), 2u);
+  EXPECT_EQ(first->GetMessageTime(), 1u);
+  EXPECT_EQ(second->GetNotifyFlag(), 0u);
+  EXPECT_NE(dc->AddWatchedByNotifyMsg(7, 0xFFFFFFFFFFFFFFFFull), nullptr);
+  dc->ClearAllData();
+  EXPECT_NE(dc->AddWatchedByNotifyMsg(6, 1500), nullptr);
 }
 
 }  // namespace

@@ -5,22 +5,17 @@
 #include <functional>
 #include <vector>
 
+#include "tests/host/record_checks.h"
 #include "tests/support/host_fixture.h"
 
 namespace {
 
 class RecentAccess : public dctest::HostTest {
  protected:
-  // Runs one of the list operations on a fresh array of `capacity` (plus a
-  // guard slot) and returns the keys it wrote.
+  // The keys that `list` writes into an array of `capacity`.
   template <typename List>
   std::vector<uint64_t> KeysOf(List list, uint32_t capacity) {
-    std::vector<IRecentAccess*> records(capacity + 1, nullptr);
-    const uint32_t count = list(records.data(), capacity);
-    EXPECT_EQ(records[capacity], nullptr) << "wrote past the capacity";
-    std::vector<uint64_t> keys;
-    for (uint32_t i = 0; i < count; ++i) keys.push_back(records[i]->GetRecentKey());
-    return keys;
+    return dctest::Listed<IRecentAccess>(capacity, list, [](IRecentAccess* record) { return record->GetRecentKey(); });
   }
   std::function<uint32_t(IRecentAccess**, uint32_t)> AllRecentAccess() {
     return [this](IRecentAccess** array, uint32_t capacity) { return dc->GetAllRecentAccess(array, capacity); };
@@ -161,6 +156,38 @@ TEST_F(RecentAccess, ClearAllDataEmptiesTheList) {
   ASSERT_NE(notify, nullptr);
   EXPECT_EQ(notify->GetAccessValue(), 4u);
   EXPECT_FALSE(notify->GetRecentMark());
+}
+
+// A conversation partner needs a user record: a new recent user who is no
+// contact becomes a stranger; an existing friend stays where they are.
+TEST_F(RecentAccess, RecentUsersHaveUserRecords) {
+  ASSERT_NE(dc->AddRecentUser(40, 1), nullptr);
+  IFriendUser* const stranger = dc->GetFriend(40);
+  ASSERT_NE(stranger, nullptr);
+  EXPECT_EQ(stranger->GetGroupID(), 0xFFFFFFFFu);
+  EXPECT_TRUE(dc->IsStrangerFriend(40));
+
+  stranger->SetGroupID(3);  // the host moved them into a group meanwhile
+  dc->AddRecentUser(40, 2);
+  EXPECT_EQ(dc->GetFriend(40), stranger);
+  EXPECT_EQ(stranger->GetGroupID(), 3u) << "a known recent user is not made a stranger again";
+
+  IFriendUser* const friend_user = dc->AddFriend(5, 41);
+  ASSERT_NE(friend_user, nullptr);
+  dc->AddRecentUser(41, 1);
+  EXPECT_EQ(dc->GetFriend(41), friend_user);
+  EXPECT_EQ(friend_user->GetGroupID(), 5u);
+  EXPECT_EQ(dc->GetAllFriendCount(true), 2u);
+}
+
+TEST_F(RecentAccess, RecentTgroupsHaveProfiles) {
+  if (dc->AddTgroupSimpleInfo(1) == nullptr) GTEST_SKIP() << "group profiles are not built in this tree";
+  ASSERT_NE(dc->AddRecentTgroup(2, 1), nullptr);
+  EXPECT_NE(dc->GetTgroupSimpleInfo(2, false), nullptr);
+  EXPECT_EQ(dc->GetTgroupSimpleInfoCount(), 2u);
+  dc->RemoveTgroupSimpleInfo(2);
+  dc->AddRecentTgroup(2, 2);
+  EXPECT_NE(dc->GetTgroupSimpleInfo(2, false), nullptr) << "made again for a known recent tgroup";
 }
 
 }  // namespace
