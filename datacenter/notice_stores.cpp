@@ -23,7 +23,7 @@ ITgroupVerifyMsg* CDataCenterImpl::AddTgroupVerifyMsg(uint32_t tgroupId, uint64_
     if (!created || !TryInsert([&] { list = verify_msgs_.emplace(tgroupId, std::move(created)).first; })) return nullptr;
     list_added = true;
   }
-  // A request arrives again when the server repeats it: keep the first.
+  // A request already filed is returned as it is, whatever the key.
   CTgroupVerifyMsgItem* message = list->second->Find(requestId);
   if (message != nullptr) return message;
   message = list->second->Add(static_cast<int64_t>(key));
