@@ -252,13 +252,18 @@ IFriendUser* CDataCenterImpl::CheckAndCreateStrangerFriend(uint32_t userId) {
   return AddStrangerFriend(userId, id_text, id_text, 0);
 }
 
-IFriendUser* CDataCenterImpl::AddStrangerFromChannels(uint32_t) {
-  // Walks the channels in ascending tgroup id, skipping a null entry with
-  // "%s the tgroup[%u] channel ptr is null" (the tgroup id); at the first
-  // channel whose GetChannelUser has the user, returns
-  // AddStrangerFriend(user id, its GetUserNickname, its GetUserAccount,
-  // its GetUserFlagC). There is no channel store yet, so no channel has
-  // the user.
+IFriendUser* CDataCenterImpl::AddStrangerFromChannels(uint32_t userId) {
+  for (const auto& entry : tgroup_channels_) {
+    if (entry.second == nullptr) {
+      DC_TRACE("%s the tgroup[%u] channel ptr is null", "qz::CDataCenterImpl::CheckAndCreateStrangerFriend", entry.first);
+      continue;
+    }
+    ITgroupUser* const seen = entry.second->GetChannelUser(userId);
+    if (seen == nullptr) continue;
+    // The classroom knows the user's names; its flag C stands in for the
+    // status a stranger record carries.
+    return AddStrangerFriend(userId, seen->GetUserNickname(), seen->GetUserAccount(), seen->GetUserFlagC());
+  }
   return nullptr;
 }
 

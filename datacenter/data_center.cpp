@@ -66,8 +66,10 @@ void CDataCenterImpl::ClearAllData() {
   RemoveAllEducationTask();
 
   // 13. group profiles
+  RemoveAllTgroupSimpleInfo();
 
   // 14. channels
+  RemoveAllTgroupChannel();
 
   // 15. group histories
 
@@ -117,7 +119,13 @@ void CDataCenterImpl::ResetAllHistoryGetFlag() {
     entry.second->SetHistoryGetFlag(false);
   }
   // group profiles
-
+  for (const auto& entry : tgroup_infos_) {
+    if (entry.second == nullptr) {
+      DC_TRACE("%s the ptr of tgroup[%u] is null.", "qz::CDataCenterImpl::ResetAllHistoryGetFlag", entry.first);
+      continue;
+    }
+    entry.second->SetHistoryGetFlag(false);
+  }
 }
 
 }  // namespace qz

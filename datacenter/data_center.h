@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "DataCenter.h"
+#include "channel/tgroup_channel.h"
 #include "datacenter/match_patterns.h"
 #include "frame/clock.h"
 #include "frame/text.h"
 #include "groups/official_account.h"
 #include "groups/stage_property_info.h"
+#include "groups/tgroup_simple_info.h"
 #include "messages/notices.h"
 #include "messages/verify_msg.h"
 #include "people/colleague_user.h"
@@ -331,7 +333,12 @@ class CDataCenterImpl : public IDataCenter {
   std::map<uint32_t, std::multimap<int64_t, std::unique_ptr<CWatchedByNotifyMsgItem>>> watched_by_msgs_;
 
   // Group profiles and channels.
-
+  std::map<uint32_t, std::unique_ptr<CTgroupSimpleInfo>> tgroup_infos_;
+  std::map<uint32_t, std::unique_ptr<CTgroupChannel>> tgroup_channels_;
+  // The first channel, in ascending tgroup id, that `predicate` accepts;
+  // null entries are skipped with a trace line naming `operation`.
+  template <typename Predicate>
+  CTgroupChannel* FindTgroupChannel(const char* operation, Predicate predicate);
 
   // Official accounts and stage properties.
   std::map<uint32_t, std::unique_ptr<COfficialAccount>> official_accounts_;

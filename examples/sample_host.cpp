@@ -129,6 +129,46 @@ void ShowNoticesAndRecent(IDataCenter* dc) {
                 latest[i]->GetAccountMsgItemText1(0));
 }
 
+// A classroom: the channel of a tgroup, students joining its roster, room
+// messages queued as they arrive and drained as they are drawn, and a
+// permission check against the words the server sent.
+void ShowClassroom(IDataCenter* dc) {
+  dc->AddTgroupSimpleInfo(88)->SetTgroupText1("Grade 5 Maths");
+  ITgroupChannel* room = dc->AddTgroupChannel(88);
+  room->SetTgroupName("Fractions, lesson 3");
+  room->SetActivity(1);
+  room->GetMyself()->SetUserRole(1);
+  std::printf("classroom %u \"%s\", signed-in user %u, in an activity: %s\n", room->GetTgroupID(), room->GetTgroupName(),
+              room->GetMyselfID(), dc->IsExistActivityTgroupChannel() ? "yes" : "no");
+
+  const char* const students[] = {"Amy", "Ben", "Cai"};
+  for (uint32_t i = 0; i < 3; ++i) {
+    ITgroupUser* student = room->AddChannelUser(5001 + i);
+    student->SetUserNickname(students[i]);
+    student->SetUserRole(3);
+    room->AddPendingUserID(5001 + i);
+  }
+  uint32_t joined[4] = {};
+  const uint32_t joined_count = room->TakePendingUserIDs(joined, 4);
+  for (uint32_t i = 0; i < joined_count; ++i)
+    std::printf("  joined: %s\n", room->GetChannelUser(joined[i])->GetUserNickname());
+
+  room->PushBackRoomMessage(5001)->SetMsgText11("Is 2/4 the same as 1/2?");
+  room->PushBackRoomMessage(5002)->SetMsgText11("Yes!");
+  while (ITgroupMsg* said = room->PeekRoomMessage()) {
+    std::printf("  %s: %s\n", room->GetChannelUser(said->GetMsgUserID())->GetUserNickname(), said->GetMsgText11());
+    room->PopOneRoomMessage();
+  }
+
+  const uint32_t basic = 1u << 5;  // permission 5 for everyone
+  room->SetBasicPermissionBits(&basic, 1);
+  const uint32_t none = 0;  // ...but not on students (role 3) for role 1
+  room->SetRolePermissionBits(1, 3, &none, 1);
+  std::printf("  permission 5 for me: %s, on Amy: %s\n", room->CheckPermission(5, 0, 1) ? "yes" : "no",
+              room->CheckUserPermission(5, room->GetChannelUser(5001)) ? "yes" : "no");
+  dc->RemoveTgroupChannel(88);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +195,7 @@ int main(int argc, char** argv) {
   std::printf("club auth url:      %s\n", dc->GetClubAuthUrl());
 
   ShowContacts(dc);
+  ShowClassroom(dc);
   ShowNoticesAndRecent(dc);
 
   dc->Uninit();

@@ -181,13 +181,16 @@ TEST_F(RecentAccess, RecentUsersHaveUserRecords) {
 }
 
 TEST_F(RecentAccess, RecentTgroupsHaveProfiles) {
-  if (dc->AddTgroupSimpleInfo(1) == nullptr) GTEST_SKIP() << "group profiles are not built in this tree";
   ASSERT_NE(dc->AddRecentTgroup(2, 1), nullptr);
-  EXPECT_NE(dc->GetTgroupSimpleInfo(2, false), nullptr);
-  EXPECT_EQ(dc->GetTgroupSimpleInfoCount(), 2u);
+  ITgroupSimpleInfo* const profile = dc->GetTgroupSimpleInfo(2, false);
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->GetTgroupID(), 2u);
+  EXPECT_EQ(dc->AddRecentTgroup(2, 2)->GetAccessValue(), 2u);
+  EXPECT_EQ(dc->GetTgroupSimpleInfo(2, false), profile) << "an existing profile is kept";
   dc->RemoveTgroupSimpleInfo(2);
-  dc->AddRecentTgroup(2, 2);
+  dc->AddRecentTgroup(2, 3);
   EXPECT_NE(dc->GetTgroupSimpleInfo(2, false), nullptr) << "made again for a known recent tgroup";
+  EXPECT_EQ(dc->GetTgroupSimpleInfoCount(), 1u);
 }
 
 }  // namespace
