@@ -169,6 +169,49 @@ void ShowProgramme(ITgroupChannel* room) {
   }
 }
 
+// The recent-conversations list across its kinds (users, tgroups, official
+// accounts, the notices entry), a system notice, and an official account's
+// newest messages, newest first.
+void ShowNoticesAndRecent(IDataCenter* dc) {
+  IOfficialAccount* account = dc->AddOfficialAccount(88);
+  account->SetOfficialAccountTextA("School News");
+  const uint32_t times[] = {1767225000u, 1767225300u, 1767225600u};
+  for (uint32_t id = 1; id <= 3; ++id) {
+    IOfficialAccountMsg* message = dc->AddOfficialAccountMsg(88, id * 10, times[id - 1]);
+    message->SetAccountMsgText1(id == 3 ? "Term starts Monday" : "Weekly digest");
+    message->AddAccountMsgItem("Timetable", nullptr, "https://school.invalid/timetable");
+  }
+  ISysNotice* notice = dc->AddSystemNotice("maintenance/2026-01");
+  notice->SetSysNoticeText1("Service maintenance tonight");
+
+  dc->AddRecentUser(2001, 30);
+  dc->AddRecentUser(5001, 20);  // not a contact yet: becomes a stranger
+  dc->AddRecentTgroup(7001, 40);
+  dc->AddRecentOfficialAccount(88, 50);
+  dc->AddRecentNotify(10);
+  dc->SetRecentAccessMark(3, 88, true);
+
+  static const char* const kKinds[] = {"", "user", "tgroup", "account", "notices"};
+  IRecentAccess* recent[8] = {};
+  const uint32_t recent_count = dc->GetAllRecentAccess(recent, 8);
+  std::printf("recent contacts %u (users %u, tgroups %u):\n", recent_count, dc->GetRecentUserCount(), dc->GetRecentTgroupCount());
+  for (uint32_t i = 0; i < recent_count; ++i) {
+    const uint8_t kind = recent[i]->GetRecentType();
+    std::printf("  %-7s %u, value %u%s\n", kind <= 4 ? kKinds[kind] : "?", recent[i]->GetRecentID(), recent[i]->GetAccessValue(),
+                recent[i]->GetRecentMark() ? ", marked" : "");
+  }
+  std::printf("stranger 5001: %s\n", dc->IsStrangerFriend(5001) ? "yes" : "no");
+
+  std::printf("system notice %s: %s\n", dc->GetSystemNotice("maintenance/2026-01")->GetSysNoticeKey(), notice->GetSysNoticeText1());
+
+  IOfficialAccountMsg* latest[2] = {};
+  const uint32_t latest_count = account->GetLatestOfficialAccountMsgsDesc(latest, 2);
+  std::printf("%s: %u messages, latest at %u\n", account->GetOfficialAccountTextA(), dc->GetOfficialAccountMsgCount(88), account->GetLatestMsgTime());
+  for (uint32_t i = 0; i < latest_count; ++i)
+    std::printf("  #%u %s (%u items: %s)\n", latest[i]->GetAccountMsgID(), latest[i]->GetAccountMsgText1(), latest[i]->GetAccountMsgItemCount(),
+                latest[i]->GetAccountMsgItemText1(0));
+}
+
 // A classroom: the channel of a tgroup, students joining its roster, room
 // messages queued as they arrive and drained as they are drawn, and a
 // permission check against the words the server sent; then its programme.
@@ -238,6 +281,7 @@ int main(int argc, char** argv) {
   ShowContacts(dc);
   ShowChatHistory(dc);
   ShowClassroom(dc);
+  ShowNoticesAndRecent(dc);
 
   dc->Uninit();
   // ULONG is unsigned long in the Windows SDK and 32 bits wide everywhere.
