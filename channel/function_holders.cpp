@@ -2,42 +2,47 @@
 
 namespace qz {
 
-void CFunctionHolders::Reset(uint32_t mask) {
-  if (mask & kResetVS) {
-    vs_state = 0;
-    vs_user.ResetHolder();
-  }
-  if (mask & kResetDS) {
-    ds_state = 0;
-    ds_user.ResetHolder();
-  }
-  if (mask & kResetPpt) {
-    ppt_state = 0;
-    ppt_value = 0;
-    ppt_user.ResetHolder();
-  }
-  if (mask & kResetWB) {
-    wb_state = 0;
-    wb_user.ResetHolder();
-  }
-  if (mask & kResetVFile) {
-    vfile_state = 0;
-    vfile_state_b = 0;
-    vfile_user.ResetHolder();
-  }
-  if (mask & kResetVR) {
-    vr_state = 0;
-    vr_state_b = 0;
-    vr_user.ResetHolder();
-  }
-  if (mask & kResetMP) {
-    mp_state = 0;
-    mp_user.ResetHolder();
-  }
-  if (mask & kResetLS) {
-    ls_state = 0;
-    ls_user.ResetHolder();
-  }
+void CFunctionHolders::ResetPptHolder() {
+  ppt_state = 0;
+  ppt_value = 0;
+  ppt_user.ResetHolder();
+}
+
+void CFunctionHolders::ResetWBHolder() {
+  wb_state = 0;
+  wb_user.ResetHolder();
+}
+
+void CFunctionHolders::ResetDSHolder() {
+  ds_state = 0;
+  ds_user.ResetHolder();
+}
+
+void CFunctionHolders::ResetLSHolder() {
+  ls_state = 0;
+  ls_user.ResetHolder();
+}
+
+void CFunctionHolders::ResetVSHolder() {
+  vs_state = 0;
+  vs_user.ResetHolder();
+}
+
+void CFunctionHolders::ResetVFileHolder() {
+  vfile_state = 0;
+  vfile_state_b = 0;
+  vfile_user.ResetHolder();
+}
+
+void CFunctionHolders::ResetVRHolder() {
+  vr_state = 0;
+  vr_state_b = 0;
+  vr_user.ResetHolder();
+}
+
+void CFunctionHolders::ResetMPHolder() {
+  mp_state = 0;
+  mp_user.ResetHolder();
 }
 
 }  // namespace qz

@@ -3,7 +3,7 @@
 //
 // The channel embeds one and answers its holder operations straight from
 // these fields, so they are public; what is more than storing a value (the
-// holder test, the VFile state B rule and the Reset bits) lives here.
+// holder test, the VFile state B rule and the resets) lives here.
 #ifndef DATACENTER_CHANNEL_FUNCTION_HOLDERS_H_
 #define DATACENTER_CHANNEL_FUNCTION_HOLDERS_H_
 
@@ -15,17 +15,6 @@
 namespace qz {
 
 struct CFunctionHolders {
-  // The channel's Reset bits that empty one holder each (its state bytes,
-  // the Ppt value and the record). The AC holder and the VR text have none.
-  static constexpr uint32_t kResetVS = 0x00004000u;
-  static constexpr uint32_t kResetDS = 0x00008000u;
-  static constexpr uint32_t kResetPpt = 0x00040000u;
-  static constexpr uint32_t kResetWB = 0x00400000u;
-  static constexpr uint32_t kResetVFile = 0x00800000u;
-  static constexpr uint32_t kResetVR = 0x10000000u;
-  static constexpr uint32_t kResetMP = 0x40000000u;
-  static constexpr uint32_t kResetLS = 0x80000000u;
-
   static constexpr uint32_t kDefaultACValue = 0xFFFFFFFFu;
 
   // Whether the signed-in user, known by `myselfId`, holds the function
@@ -38,8 +27,17 @@ struct CFunctionHolders {
   // VFile state B means something only while the function has a holder.
   uint8_t GetVFileStateB() { return vfile_user.GetUserID() == 0 ? 0 : vfile_state_b; }
 
-  // Empties the holders whose bits are set in `mask`.
-  void Reset(uint32_t mask);
+  // What the channel's Reset bit of each function clears: its state
+  // bytes (and the Ppt value) and its holder. The AC holder and the VR
+  // text have no such bit.
+  void ResetPptHolder();
+  void ResetWBHolder();
+  void ResetDSHolder();
+  void ResetLSHolder();
+  void ResetVSHolder();
+  void ResetVFileHolder();
+  void ResetVRHolder();
+  void ResetMPHolder();
 
   uint8_t ppt_state = 0;
   CTgroupPptUser ppt_user{0};

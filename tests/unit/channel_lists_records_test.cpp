@@ -1,5 +1,5 @@
 // The live info with its lecturer, the content board, and the function
-// holders' Reset bits.
+// holders with their resets.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -179,41 +179,41 @@ void FillHolders(qz::CFunctionHolders& h) {
   h.vr_text.Set("vr");
 }
 
-struct HolderBit {
+struct HolderReset {
   const char* name;
-  uint32_t bit;
+  void (qz::CFunctionHolders::*reset)();
   ITgroupUserBasePorfile* (*record)(qz::CFunctionHolders&);
   std::vector<uint32_t> (*states)(qz::CFunctionHolders&);
   uint8_t role_after;
 };
 
-TEST(FunctionHolders, EachResetBitEmptiesItsOwnHolderOnly) {
-  const HolderBit bits[] = {
-      {"Ppt", 0x00040000, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.ppt_user; },
+TEST(FunctionHolders, EachResetEmptiesItsOwnHolderOnly) {
+  const HolderReset resets[] = {
+      {"Ppt", &qz::CFunctionHolders::ResetPptHolder, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.ppt_user; },
        [](qz::CFunctionHolders& h) { return std::vector<uint32_t>{h.ppt_state, h.ppt_value}; }, 255},
-      {"WB", 0x00400000, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.wb_user; },
+      {"WB", &qz::CFunctionHolders::ResetWBHolder, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.wb_user; },
        [](qz::CFunctionHolders& h) { return std::vector<uint32_t>{h.wb_state}; }, 255},
-      {"DS", 0x00008000, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.ds_user; },
+      {"DS", &qz::CFunctionHolders::ResetDSHolder, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.ds_user; },
        [](qz::CFunctionHolders& h) { return std::vector<uint32_t>{h.ds_state}; }, 255},
-      {"LS", 0x80000000, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.ls_user; },
+      {"LS", &qz::CFunctionHolders::ResetLSHolder, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.ls_user; },
        [](qz::CFunctionHolders& h) { return std::vector<uint32_t>{h.ls_state}; }, 255},
-      {"VS", 0x00004000, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.vs_user; },
+      {"VS", &qz::CFunctionHolders::ResetVSHolder, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.vs_user; },
        [](qz::CFunctionHolders& h) { return std::vector<uint32_t>{h.vs_state}; }, 255},
-      {"VFile", 0x00800000, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.vfile_user; },
+      {"VFile", &qz::CFunctionHolders::ResetVFileHolder, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.vfile_user; },
        [](qz::CFunctionHolders& h) { return std::vector<uint32_t>{h.vfile_state, h.vfile_state_b}; }, 255},
-      {"VR", 0x10000000, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.vr_user; },
+      {"VR", &qz::CFunctionHolders::ResetVRHolder, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.vr_user; },
        [](qz::CFunctionHolders& h) { return std::vector<uint32_t>{h.vr_state, h.vr_state_b}; }, 255},
-      {"MP", 0x40000000, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.mp_user; },
+      {"MP", &qz::CFunctionHolders::ResetMPHolder, [](qz::CFunctionHolders& h) -> ITgroupUserBasePorfile* { return &h.mp_user; },
        [](qz::CFunctionHolders& h) { return std::vector<uint32_t>{h.mp_state}; }, 0},
   };
-  for (const HolderBit& bit : bits) {
+  for (const HolderReset& bit : resets) {
     qz::CFunctionHolders holders;
     FillHolders(holders);
-    holders.Reset(bit.bit);
+    (holders.*bit.reset)();
     EXPECT_EQ(bit.record(holders)->GetUserID(), 0u) << bit.name;
     EXPECT_EQ(bit.record(holders)->GetUserRole(), bit.role_after) << bit.name;
     for (uint32_t state : bit.states(holders)) EXPECT_EQ(state, 0u) << bit.name;
-    for (const HolderBit& other : bits) {
+    for (const HolderReset& other : resets) {
       if (&other == &bit) continue;
       EXPECT_EQ(other.record(holders)->GetUserID(), 8u) << bit.name << " touched " << other.name;
       for (uint32_t state : other.states(holders)) EXPECT_NE(state, 0u) << bit.name << " touched " << other.name;
@@ -221,10 +221,16 @@ TEST(FunctionHolders, EachResetBitEmptiesItsOwnHolderOnly) {
   }
 }
 
-TEST(FunctionHolders, NoBitTouchesTheACHolderOrTheVRText) {
+TEST(FunctionHolders, NoResetTouchesTheACHolderOrTheVRText) {
   qz::CFunctionHolders holders;
   FillHolders(holders);
-  holders.Reset(0xFFFFFFFF);
+  for (void (qz::CFunctionHolders::*reset)() :
+       {&qz::CFunctionHolders::ResetPptHolder, &qz::CFunctionHolders::ResetWBHolder, &qz::CFunctionHolders::ResetDSHolder,
+        &qz::CFunctionHolders::ResetLSHolder, &qz::CFunctionHolders::ResetVSHolder,
+        &qz::CFunctionHolders::ResetVFileHolder, &qz::CFunctionHolders::ResetVRHolder,
+        &qz::CFunctionHolders::ResetMPHolder}) {
+    (holders.*reset)();
+  }
   EXPECT_EQ(holders.ac_user.GetUserID(), 8u);
   EXPECT_EQ(holders.ac_state, 1);
   EXPECT_EQ(holders.ac_value, 4u);
@@ -251,7 +257,7 @@ TEST(FunctionHolders, VFileStateBReadsZeroWithoutAHolder) {
   EXPECT_EQ(holders.GetVFileStateB(), 0);
   holders.vfile_user.SetUserID(8);
   EXPECT_EQ(holders.GetVFileStateB(), 1);
-  holders.Reset(0x00800000);
+  holders.ResetVFileHolder();
   EXPECT_EQ(holders.GetVFileStateB(), 0);
 }
 
