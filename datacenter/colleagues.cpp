@@ -1,28 +1,138 @@
 // Colleagues, companies, departments and watching users.
+#include <utility>
+
 #include "datacenter/data_center.h"
-#include "datacenter/unbuilt.h"
+#include "datacenter/owned_store.h"
+#include "frame/alloc.h"
+#include "frame/trace.h"
 
 namespace qz {
 
-ICompany* CDataCenterImpl::GetCurrentCompany() { DC_UNBUILT(nullptr); }
-bool CDataCenterImpl::SetCurrentCompany(uint32_t) { DC_UNBUILT(false); }
-ICompany* CDataCenterImpl::AddCompany(uint32_t, bool) { DC_UNBUILT(nullptr); }
-bool CDataCenterImpl::RemoveCompany(uint32_t) { DC_UNBUILT(false); }
-void CDataCenterImpl::RemoveAllCompany() { DC_UNBUILT(); }
-ICompany* CDataCenterImpl::GetCompany(uint32_t) { DC_UNBUILT(nullptr); }
-uint32_t CDataCenterImpl::GetAllCompany(ICompany**, uint32_t) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetCompanyCount() { DC_UNBUILT(0); }
-IQZUser* CDataCenterImpl::AddQZUser(uint32_t) { DC_UNBUILT(nullptr); }
-IQZUser* CDataCenterImpl::GetQZUser(uint32_t) { DC_UNBUILT(nullptr); }
-uint32_t CDataCenterImpl::GetQZUserCount() { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetAllQZUser(IQZUser**, uint32_t) { DC_UNBUILT(0); }
-IWatchingUser* CDataCenterImpl::AddWatchingUser(uint32_t) { DC_UNBUILT(nullptr); }
-IWatchingUser* CDataCenterImpl::GetWatchingUser(uint32_t) { DC_UNBUILT(nullptr); }
-void CDataCenterImpl::RemoveWatchingUser(uint32_t) { DC_UNBUILT(); }
-bool CDataCenterImpl::IsWatchingUser(uint32_t) { DC_UNBUILT(false); }
-uint32_t CDataCenterImpl::GetWatchingUserCount() { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetAllWatchingUser(IWatchingUser**, uint32_t) { DC_UNBUILT(0); }
-void CDataCenterImpl::AddQZDepartment(uint32_t, const char*) { DC_UNBUILT(); }
-const char* CDataCenterImpl::GetQZDepartmentName(uint32_t) { DC_UNBUILT(""); }
+// Companies: a short list in the host's order, searched by id.
+
+ICompany* CDataCenterImpl::GetCurrentCompany() { return GetCompany(current_company_id_); }
+
+bool CDataCenterImpl::SetCurrentCompany(uint32_t companyId) {
+  // Kept even when the company is not listed yet: it becomes current as
+  // soon as AddCompany brings it.
+  current_company_id_ = companyId;
+  return GetCompany(companyId) != nullptr;
+}
+
+ICompany* CDataCenterImpl::AddCompany(uint32_t companyId, bool atBack) {
+  if (ICompany* known = GetCompany(companyId)) return known;
+  std::unique_ptr<CCompanyInfo> company = MakeOwned<CCompanyInfo>(companyId);
+  CCompanyInfo* added = company.get();
+  if (company == nullptr) return nullptr;
+  const bool stored = TryInsert([&] {
+    if (atBack) {
+      companies_.push_back(std::move(company));
+    } else {
+      companies_.push_front(std::move(company));
+    }
+  });
+  return stored ? added : nullptr;
+}
+
+bool CDataCenterImpl::RemoveCompany(uint32_t companyId) {
+  for (auto company = companies_.begin(); company != companies_.end(); ++company) {
+    if (*company != nullptr && (*company)->GetCompanyID() == companyId) {
+      companies_.erase(company);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CDataCenterImpl::RemoveAllCompany() { companies_.clear(); }
+
+ICompany* CDataCenterImpl::GetCompany(uint32_t companyId) {
+  for (const auto& company : companies_)
+    if (company != nullptr && company->GetCompanyID() == companyId) return company.get();
+  return nullptr;
+}
+
+uint32_t CDataCenterImpl::GetAllCompany(ICompany** array, uint32_t capacity) {
+  if (array == nullptr) return 0;
+  uint32_t copied = 0;
+  for (auto company = companies_.begin(); company != companies_.end() && copied < capacity; ++company)
+    array[copied++] = company->get();
+  return copied;
+}
+
+uint32_t CDataCenterImpl::GetCompanyCount() { return static_cast<uint32_t>(companies_.size()); }
+
+// Colleagues.
+
+IQZUser* CDataCenterImpl::AddQZUser(uint32_t userId) {
+  if (IQZUser* known = GetQZUser(userId)) return known;
+  IQZUser* added = StoreOwned(colleagues_, userId, MakeOwned<CQZUser>(userId));
+  if (added == nullptr) DC_TRACE("%s new qz user[%u] failed", "qz::CDataCenterImpl::AddQZUser", userId);
+  return added;
+}
+
+IQZUser* CDataCenterImpl::GetQZUser(uint32_t userId) { return FindOwned(colleagues_, userId); }
+
+uint32_t CDataCenterImpl::GetQZUserCount() { return static_cast<uint32_t>(colleagues_.size()); }
+
+uint32_t CDataCenterImpl::GetAllQZUser(IQZUser** array, uint32_t capacity) {
+  if (array == nullptr) {
+    DC_TRACE("%s the output qz user array is null when get all qz user", "qz::CDataCenterImpl::GetAllQZUser");
+    return 0;
+  }
+  return CopyOwned(colleagues_, array, capacity,
+                   [](uint32_t id) { DC_TRACE("%s the qz user[%u] object ptr is null", "qz::CDataCenterImpl::GetAllQZUser", id); });
+}
+
+// Departments: plain names by id.
+
+void CDataCenterImpl::AddQZDepartment(uint32_t departmentId, const char* name) {
+  if (name == nullptr) {
+    DC_TRACE("%s qz department[%u] name ptr is null", "qz::CDataCenterImpl::AddQZDepartment", departmentId);
+    return;
+  }
+  const auto found = departments_.find(departmentId);
+  if (found != departments_.end()) {
+    found->second.Set(name);
+    return;
+  }
+  CText owned;
+  if (!owned.Set(name)) return;
+  TryInsert([&] { departments_.emplace(departmentId, std::move(owned)); });
+}
+
+const char* CDataCenterImpl::GetQZDepartmentName(uint32_t departmentId) {
+  const auto found = departments_.find(departmentId);
+  return found != departments_.end() ? found->second.c_str() : nullptr;
+}
+
+// Watching users.
+
+IWatchingUser* CDataCenterImpl::AddWatchingUser(uint32_t userId) {
+  if (IWatchingUser* known = GetWatchingUser(userId)) return known;
+  return StoreOwned(watching_users_, userId, MakeOwned<CWatchingUser>(userId));
+}
+
+IWatchingUser* CDataCenterImpl::GetWatchingUser(uint32_t userId) { return FindOwned(watching_users_, userId); }
+
+void CDataCenterImpl::RemoveWatchingUser(uint32_t userId) {
+  const auto found = watching_users_.find(userId);
+  if (found == watching_users_.end()) return;
+  // The entry goes, the record stays ours: the host may still hold it.
+  // Should there be no room to keep it, it goes with its entry.
+  TryInsert([&] { retired_watching_users_.push_back(std::move(found->second)); });
+  watching_users_.erase(found);
+}
+
+bool CDataCenterImpl::IsWatchingUser(uint32_t userId) { return GetWatchingUser(userId) != nullptr; }
+
+uint32_t CDataCenterImpl::GetWatchingUserCount() { return static_cast<uint32_t>(watching_users_.size()); }
+
+uint32_t CDataCenterImpl::GetAllWatchingUser(IWatchingUser** array, uint32_t capacity) {
+  if (array == nullptr) return 0;
+  return CopyOwned(watching_users_, array, capacity, [](uint32_t id) {
+    DC_TRACE("%s the watching user[%u] object ptr is null", "qz::CDataCenterImpl::GetAllWatchingUser", id);
+  });
+}
 
 }  // namespace qz

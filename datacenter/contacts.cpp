@@ -1,31 +1,278 @@
 // Friend groups, friends and strangers.
+//
+// One store holds friends and strangers alike; a stranger is a record in
+// group 0xFFFFFFFF, which is also an ordinary friend group once the first
+// stranger has been added.
+#include <cstdio>
+#include <utility>
+
 #include "datacenter/data_center.h"
-#include "datacenter/unbuilt.h"
+#include "datacenter/owned_store.h"
+#include "frame/alloc.h"
+#include "frame/trace.h"
 
 namespace qz {
 
-IFriendGroup* CDataCenterImpl::AddFriendGroup(uint32_t) { DC_UNBUILT(nullptr); }
-bool CDataCenterImpl::RemoveFriendGroup(uint32_t) { DC_UNBUILT(false); }
-IFriendGroup* CDataCenterImpl::GetFriendGroup(uint32_t) { DC_UNBUILT(nullptr); }
-uint32_t CDataCenterImpl::GetAllFriendGroup(IFriendGroup**, uint32_t) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetFriendGroupCount() { DC_UNBUILT(0); }
-IFriendUser* CDataCenterImpl::AddFriend(uint32_t, uint32_t) { DC_UNBUILT(nullptr); }
-bool CDataCenterImpl::RemoveFriend(uint32_t) { DC_UNBUILT(false); }
-IFriendUser* CDataCenterImpl::GetFriend(uint32_t) { DC_UNBUILT(nullptr); }
-uint32_t CDataCenterImpl::GetAllFriend(IFriendUser**, uint32_t, bool) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetAllFriendCount(bool) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetAllFriendCountByStatus(uint8_t, uint8_t, uint8_t, bool, bool) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetAllFriendCountByStatus(uint8_t, uint8_t, bool, bool) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetAllFriendCountByStatus(uint8_t, bool, bool) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetFriendCountByGroup(uint32_t) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t, uint8_t, uint8_t, uint8_t, bool) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t, uint8_t, uint8_t, bool) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t, uint8_t, bool) { DC_UNBUILT(0); }
-uint32_t CDataCenterImpl::GetFriendByGroup(uint32_t, IFriendUser**, uint32_t) { DC_UNBUILT(0); }
-bool CDataCenterImpl::MoveFriendToGroup(uint32_t, uint32_t) { DC_UNBUILT(false); }
-bool CDataCenterImpl::IsStrangerFriend(uint32_t) { DC_UNBUILT(false); }
-IFriendUser* CDataCenterImpl::AddStrangerFriend(uint32_t, const char*, const char*, uint8_t) { DC_UNBUILT(nullptr); }
-IFriendUser* CDataCenterImpl::CheckAndCreateStrangerFriend(uint32_t) { DC_UNBUILT(nullptr); }
-const char* CDataCenterImpl::GetUserInfoTextByID(uint32_t) { DC_UNBUILT(""); }
+namespace {
+
+constexpr uint32_t kStrangerGroup = 0xFFFFFFFFu;
+
+using FriendStore = std::map<uint32_t, std::unique_ptr<CFriendUser>>;
+
+// The statuses a count selects: one of up to three given (or none of them,
+// when excluding). No filter selects every status.
+struct StatusFilter {
+  uint8_t statuses[3];
+  int count;
+  bool exclude;
+
+  bool Selects(uint8_t status) const {
+    bool listed = false;
+    for (int i = 0; i < count; ++i) listed = listed || statuses[i] == status;
+    return listed != exclude;
+  }
+};
+
+bool Selects(const StatusFilter* filter, IUser& user) { return filter == nullptr || filter->Selects(user.GetUserStatus()); }
+
+uint32_t CountFriends(const FriendStore& friends, const char* operation, bool includeStrangers, const StatusFilter* filter) {
+  uint32_t count = 0;
+  for (const auto& entry : friends) {
+    CFriendUser* user = entry.second.get();
+    if (user == nullptr) {
+      DC_TRACE("%s the friend user[%u] object ptr is null", operation, entry.first);
+      continue;
+    }
+    if ((includeStrangers || user->GetGroupID() != kStrangerGroup) && Selects(filter, *user)) ++count;
+  }
+  return count;
+}
+
+uint32_t CountInGroup(const FriendStore& friends, const char* operation, uint32_t groupId, const StatusFilter* filter) {
+  uint32_t count = 0;
+  for (const auto& entry : friends) {
+    CFriendUser* user = entry.second.get();
+    if (user == nullptr) {
+      DC_TRACE("%s the friend in groupid[%u] user[%u] object ptr is null", operation, groupId, entry.first);
+      continue;
+    }
+    if (user->GetGroupID() == groupId && Selects(filter, *user)) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+IFriendGroup* CDataCenterImpl::AddFriendGroup(uint32_t groupId) {
+  if (IFriendGroup* known = GetFriendGroup(groupId)) return known;
+  std::unique_ptr<CFriendGroup> group = MakeOwned<CFriendGroup>();
+  if (group != nullptr) group->SetGroupID(groupId);
+  IFriendGroup* added = StoreOwned(friend_groups_, groupId, std::move(group));
+  if (added == nullptr) {
+    DC_TRACE("%s new friend group[id:%u] failed when add friend group", "qz::CDataCenterImpl::AddFriendGroup", groupId);
+  }
+  return added;
+}
+
+bool CDataCenterImpl::RemoveFriendGroup(uint32_t groupId) {
+  const auto found = friend_groups_.find(groupId);
+  if (found == friend_groups_.end()) {
+    DC_TRACE("%s cannot find the group %d.", "qz::CDataCenterImpl::RemoveFriendGroup", static_cast<int32_t>(groupId));
+    return false;
+  }
+  // The members stay, in group 0, which marks no group.
+  for (const auto& entry : friends_)
+    if (entry.second != nullptr && entry.second->GetGroupID() == groupId) entry.second->SetGroupID(0);
+  friend_groups_.erase(found);
+  return true;
+}
+
+IFriendGroup* CDataCenterImpl::GetFriendGroup(uint32_t groupId) { return FindOwned(friend_groups_, groupId); }
+
+uint32_t CDataCenterImpl::GetAllFriendGroup(IFriendGroup** array, uint32_t capacity) {
+  if (array == nullptr) {
+    DC_TRACE("%s the output friend group array is null when get all friend groups", "qz::CDataCenterImpl::GetAllFriendGroup");
+    return 0;
+  }
+  // A group entry is never null: the store only ever receives created groups.
+  return CopyOwned(friend_groups_, array, capacity, [](uint32_t) {});
+}
+
+uint32_t CDataCenterImpl::GetFriendGroupCount() { return static_cast<uint32_t>(friend_groups_.size()); }
+
+IFriendUser* CDataCenterImpl::AddFriend(uint32_t groupId, uint32_t userId) {
+  if (AddFriendGroup(groupId) == nullptr) {
+    DC_TRACE("%s find or create the friend group[id:%u] failed for add friend[id:%u]", "qz::CDataCenterImpl::AddFriend", groupId, userId);
+    return nullptr;
+  }
+  if (IFriendUser* known = GetFriend(userId)) {
+    known->SetGroupID(groupId);
+    return known;
+  }
+  std::unique_ptr<CFriendUser> user = MakeOwned<CFriendUser>(userId);
+  if (user != nullptr) user->SetGroupID(groupId);
+  IFriendUser* added = StoreOwned(friends_, userId, std::move(user));
+  if (added == nullptr) DC_TRACE("%s new friend[id:%u] object failed", "qz::CDataCenterImpl::AddFriend", userId);
+  return added;
+}
+
+bool CDataCenterImpl::RemoveFriend(uint32_t userId) {
+  const auto found = friends_.find(userId);
+  if (found == friends_.end()) {
+    DC_TRACE_AT(kTraceWarning, "%s the friend[id:%u] is not find when remove", "qz::CDataCenterImpl::RemoveFriend", userId);
+    return false;
+  }
+  if (found->second == nullptr) {
+    DC_TRACE("%s the friend user[%u] object ptr is null", "qz::CDataCenterImpl::RemoveFriend", userId);
+    return false;
+  }
+  // A former friend stays known, as a stranger: its chat history and
+  // recent-contact entry still name it.
+  found->second->SetGroupID(kStrangerGroup);
+  return true;
+}
+
+IFriendUser* CDataCenterImpl::GetFriend(uint32_t userId) { return FindOwned(friends_, userId); }
+
+uint32_t CDataCenterImpl::GetAllFriend(IFriendUser** array, uint32_t capacity, bool includeStrangers) {
+  if (array == nullptr) {
+    DC_TRACE("%s the output friend array is null when get all friends", "qz::CDataCenterImpl::GetAllFriend");
+    return 0;
+  }
+  uint32_t copied = 0;
+  for (auto entry = friends_.begin(); entry != friends_.end() && copied < capacity; ++entry) {
+    CFriendUser* user = entry->second.get();
+    if (user == nullptr) {
+      DC_TRACE("%s the friend user[%u] object ptr is null", "qz::CDataCenterImpl::GetAllFriend", entry->first);
+      continue;
+    }
+    if (includeStrangers || user->GetGroupID() != kStrangerGroup) array[copied++] = user;
+  }
+  return copied;
+}
+
+uint32_t CDataCenterImpl::GetAllFriendCount(bool includeStrangers) {
+  return CountFriends(friends_, "qz::CDataCenterImpl::GetAllFriendCount", includeStrangers, nullptr);
+}
+
+uint32_t CDataCenterImpl::GetAllFriendCountByStatus(uint8_t status1, uint8_t status2, uint8_t status3, bool exclude, bool includeStrangers) {
+  const StatusFilter filter{{status1, status2, status3}, 3, exclude};
+  return CountFriends(friends_, "qz::CDataCenterImpl::GetAllFriendCountByStatus", includeStrangers, &filter);
+}
+
+uint32_t CDataCenterImpl::GetAllFriendCountByStatus(uint8_t status1, uint8_t status2, bool exclude, bool includeStrangers) {
+  const StatusFilter filter{{status1, status2, 0}, 2, exclude};
+  return CountFriends(friends_, "qz::CDataCenterImpl::GetAllFriendCountByStatus", includeStrangers, &filter);
+}
+
+uint32_t CDataCenterImpl::GetAllFriendCountByStatus(uint8_t status, bool exclude, bool includeStrangers) {
+  const StatusFilter filter{{status, 0, 0}, 1, exclude};
+  return CountFriends(friends_, "qz::CDataCenterImpl::GetAllFriendCountByStatus", includeStrangers, &filter);
+}
+
+uint32_t CDataCenterImpl::GetFriendCountByGroup(uint32_t groupId) {
+  if (GetFriendGroup(groupId) == nullptr) return 0;
+  return CountInGroup(friends_, "qz::CDataCenterImpl::GetFriendCountByGroup", groupId, nullptr);
+}
+
+uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, uint8_t status3, bool exclude) {
+  if (GetFriendGroup(groupId) == nullptr) return 0;
+  const StatusFilter filter{{status1, status2, status3}, 3, exclude};
+  return CountInGroup(friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
+}
+
+uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, bool exclude) {
+  if (GetFriendGroup(groupId) == nullptr) return 0;
+  const StatusFilter filter{{status1, status2, 0}, 2, exclude};
+  return CountInGroup(friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
+}
+
+uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status, bool exclude) {
+  if (GetFriendGroup(groupId) == nullptr) return 0;
+  const StatusFilter filter{{status, 0, 0}, 1, exclude};
+  return CountInGroup(friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
+}
+
+uint32_t CDataCenterImpl::GetFriendByGroup(uint32_t groupId, IFriendUser** array, uint32_t capacity) {
+  if (GetFriendGroup(groupId) == nullptr) {
+    DC_TRACE("%s find the friend group[id:%u] failed when get all friends in it", "qz::CDataCenterImpl::GetFriendByGroup", groupId);
+    return 0;
+  }
+  if (array == nullptr) return 0;
+  uint32_t copied = 0;
+  for (auto entry = friends_.begin(); entry != friends_.end() && copied < capacity; ++entry) {
+    CFriendUser* user = entry->second.get();
+    if (user == nullptr) {
+      DC_TRACE("%s the friend in groupid[%u] user[%u] object ptr is null", "qz::CDataCenterImpl::GetFriendByGroup", groupId, entry->first);
+      continue;
+    }
+    if (user->GetGroupID() == groupId) array[copied++] = user;
+  }
+  return copied;
+}
+
+bool CDataCenterImpl::MoveFriendToGroup(uint32_t userId, uint32_t groupId) {
+  const auto found = friends_.find(userId);
+  if (found == friends_.end()) {
+    DC_TRACE("%s find friend[id:%u] failed when move it to group[id:%u]", "qz::CDataCenterImpl::MoveFriendToGroup", userId, groupId);
+    return false;
+  }
+  // The target group is the host's business: it need not exist yet.
+  if (found->second != nullptr) found->second->SetGroupID(groupId);
+  return true;
+}
+
+bool CDataCenterImpl::IsStrangerFriend(uint32_t userId) {
+  IFriendUser* user = GetFriend(userId);
+  return user == nullptr || user->GetGroupID() == kStrangerGroup;
+}
+
+IFriendUser* CDataCenterImpl::AddStrangerFriend(uint32_t userId, const char* nickname, const char* account, uint8_t status) {
+  if (IFriendUser* known = GetFriend(userId)) return known;
+  IFriendUser* user = AddFriend(kStrangerGroup, userId);
+  if (user == nullptr) {
+    DC_TRACE("%s add stranger friend user[%u] failed", "qz::CDataCenterImpl::AddStrangerFriend", userId);
+    return nullptr;
+  }
+  user->SetUserNickname(nickname);
+  user->SetUserAccount(account);
+  user->SetUserStatus(status);
+  return user;
+}
+
+IFriendUser* CDataCenterImpl::CheckAndCreateStrangerFriend(uint32_t userId) {
+  if (IFriendUser* known = GetFriend(userId)) return known;
+  if (IQZUser* colleague = GetQZUser(userId))
+    return AddStrangerFriend(userId, colleague->GetQZUserText1(), colleague->GetUserAccount(), colleague->GetUserStatus());
+  if (IFriendUser* seen = AddStrangerFromChannels(userId)) return seen;
+  // Known nowhere: the id itself stands in for both names until the host
+  // learns better.
+  char id_text[256] = {};
+  std::snprintf(id_text, sizeof id_text, "%u", userId);
+  return AddStrangerFriend(userId, id_text, id_text, 0);
+}
+
+IFriendUser* CDataCenterImpl::AddStrangerFromChannels(uint32_t userId) {
+  for (const auto& entry : tgroup_channels_) {
+    if (entry.second == nullptr) {
+      DC_TRACE("%s the tgroup[%u] channel ptr is null", "qz::CDataCenterImpl::CheckAndCreateStrangerFriend", entry.first);
+      continue;
+    }
+    ITgroupUser* const seen = entry.second->GetChannelUser(userId);
+    if (seen == nullptr) continue;
+    // The classroom knows the user's names; its flag C stands in for the
+    // status a stranger record carries.
+    return AddStrangerFriend(userId, seen->GetUserNickname(), seen->GetUserAccount(), seen->GetUserFlagC());
+  }
+  return nullptr;
+}
+
+const char* CDataCenterImpl::GetUserInfoTextByID(uint32_t userId) {
+  // The watching user's own text comes first, when the host has set one.
+  IWatchingUser* watching = GetWatchingUser(userId);
+  if (watching != nullptr && watching->GetUserInfoText()[0] != '\0') return watching->GetUserInfoText();
+  if (IFriendUser* user = GetFriend(userId)) return user->GetUserInfoText();
+  return "";
+}
 
 }  // namespace qz

@@ -1,5 +1,7 @@
 #include "datacenter/data_center.h"
 
+#include "frame/trace.h"
+
 #ifndef DC_TOKEN_SERVICE_HOST
 #define DC_TOKEN_SERVICE_HOST "token.service.invalid"
 #endif
@@ -32,14 +34,16 @@ void CDataCenterImpl::ClearAllData() {
   // after those that refer to them.
 
   // 1. companies
-
+  RemoveAllCompany();
   // 2. friend groups
-
+  friend_groups_.clear();
   // 3. friends and strangers
-
+  friends_.clear();
   // 4. colleagues
-
-  // 5. watching users
+  colleagues_.clear();
+  // 5. watching users, with those whose entry was removed
+  watching_users_.clear();
+  retired_watching_users_.clear();
 
   // 6. recent-access records
 
@@ -54,10 +58,13 @@ void CDataCenterImpl::ClearAllData() {
   // 11. common notices
 
   // 12. education tasks
+  RemoveAllEducationTask();
 
   // 13. group profiles
+  RemoveAllTgroupSimpleInfo();
 
   // 14. channels
+  RemoveAllTgroupChannel();
 
   // 15. group histories
 
@@ -67,14 +74,49 @@ void CDataCenterImpl::ClearAllData() {
 
 }
 
+// 6 is the status every user record starts with.
 void CDataCenterImpl::ResetAllUserStatus() {
   // friends and strangers, then colleagues
-
+  for (const auto& entry : friends_) {
+    if (entry.second == nullptr) {
+      DC_TRACE("%s the ptr of friend user[%u] is null.", "qz::CDataCenterImpl::ResetAllUserStatus", entry.first);
+      continue;
+    }
+    entry.second->SetUserStatus(6);
+  }
+  for (const auto& entry : colleagues_) {
+    if (entry.second == nullptr) {
+      DC_TRACE("%s the ptr of qz user[%u] is null.", "qz::CDataCenterImpl::ResetAllUserStatus", entry.first);
+      continue;
+    }
+    entry.second->SetUserStatus(6);
+  }
 }
 
 void CDataCenterImpl::ResetAllHistoryGetFlag() {
   // friends and strangers, then colleagues, then group profiles
-
+  for (const auto& entry : friends_) {
+    if (entry.second == nullptr) {
+      DC_TRACE("%s the ptr of friend user[%u] is null.", "qz::CDataCenterImpl::ResetAllHistoryGetFlag", entry.first);
+      continue;
+    }
+    entry.second->SetHistoryGetFlag(false);
+  }
+  for (const auto& entry : colleagues_) {
+    if (entry.second == nullptr) {
+      DC_TRACE("%s the ptr of qz user[%u] is null.", "qz::CDataCenterImpl::ResetAllHistoryGetFlag", entry.first);
+      continue;
+    }
+    entry.second->SetHistoryGetFlag(false);
+  }
+  // group profiles
+  for (const auto& entry : tgroup_infos_) {
+    if (entry.second == nullptr) {
+      DC_TRACE("%s the ptr of tgroup[%u] is null.", "qz::CDataCenterImpl::ResetAllHistoryGetFlag", entry.first);
+      continue;
+    }
+    entry.second->SetHistoryGetFlag(false);
+  }
 }
 
 }  // namespace qz

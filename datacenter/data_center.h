@@ -9,11 +9,21 @@
 #define DATACENTER_DATACENTER_DATA_CENTER_H_
 
 #include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "DataCenter.h"
+#include "channel/tgroup_channel.h"
+#include "datacenter/match_patterns.h"
 #include "frame/clock.h"
 #include "frame/text.h"
+#include "groups/tgroup_simple_info.h"
+#include "people/colleague_user.h"
+#include "people/friend_user.h"
+#include "people/myself_user.h"
+#include "people/session_records.h"
 
 namespace qz {
 
@@ -272,13 +282,29 @@ class CDataCenterImpl : public IDataCenter {
  private:
   // Session records: routing parameters, the signed-in user, the clock and
   // the voice session.
+  CNetworkRoutingParam routing_param_;
+  CMySelfUser myself_user_;
   CTimeStamp server_clock_;
+  CVoiceSession voice_session_;
 
   // Companies, contacts, watching users, colleagues and departments.
+  std::list<std::unique_ptr<CCompanyInfo>> companies_;  // in AddCompany's order
+  uint32_t current_company_id_ = 0;
+  std::map<uint32_t, std::unique_ptr<CFriendGroup>> friend_groups_;
+  std::map<uint32_t, std::unique_ptr<CFriendUser>> friends_;  // friends and strangers
+  std::map<uint32_t, std::unique_ptr<CWatchingUser>> watching_users_;
+  // Records whose entry RemoveWatchingUser dropped: a host may still hold
+  // them, so they live on until ClearAllData or teardown instead of leaking.
+  std::vector<std::unique_ptr<CWatchingUser>> retired_watching_users_;
+  std::map<uint32_t, std::unique_ptr<CQZUser>> colleagues_;
+  std::map<uint32_t, CText> departments_;
+  // The stranger look-up's last source: the first channel whose roster
+  // holds the user. Null when none does.
+  IFriendUser* AddStrangerFromChannels(uint32_t userId);
 
-
-  // Education tasks and medal configurations.
-
+  // Education tasks and medal configurations. Medals survive ClearAllData.
+  std::map<uint32_t, std::unique_ptr<CEducationTask>> education_tasks_;
+  std::map<uint32_t, std::unique_ptr<CMedalConfigInfo>> medals_;
 
   // One-to-one and group chat histories.
 
@@ -290,13 +316,24 @@ class CDataCenterImpl : public IDataCenter {
 
 
   // Group profiles and channels.
-
+  std::map<uint32_t, std::unique_ptr<CTgroupSimpleInfo>> tgroup_infos_;
+  std::map<uint32_t, std::unique_ptr<CTgroupChannel>> tgroup_channels_;
+  // The first channel, in ascending tgroup id, that `predicate` accepts;
+  // null entries are skipped with a trace line naming `operation`.
+  template <typename Predicate>
+  CTgroupChannel* FindTgroupChannel(const char* operation, Predicate predicate);
 
   // Official accounts and stage properties.
 
 
   // Id flag and marked-id tables, match patterns, stored texts and text lists.
-
+  std::map<uint32_t, uint8_t> id_flags_;
+  std::map<uint32_t, uint8_t> marked_ids_;
+  CMatchPatternList match_patterns_;
+  CText stored_text_a_;
+  CText stored_text_b_;
+  std::vector<CText> text_list_a_;
+  std::vector<CText> text_list_b_;
 
   // Service URL templates.
   CText transfer_token_url_;

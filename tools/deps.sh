@@ -6,7 +6,7 @@ set -euo pipefail
 want=()
 for leg in "${@:-linux}"; do
   case "$leg" in
-    linux) want+=(cmake g++ make libgtest-dev libgmock-dev binutils) ;;
+    linux) want+=(cmake g++ make libgtest-dev libgmock-dev binutils pkg-config) ;;
     windows) want+=(g++-mingw-w64-x86-64-posix googletest wine64 wine) ;;
     fuzz) want+=(clang libclang-rt-14-dev) ;;
     bench) want+=(libbenchmark-dev libsqlite3-dev) ;;

@@ -228,6 +228,9 @@ struct IDataCenter : public IUnknown {
   virtual uint8_t STDMETHODCALLTYPE GetIdFlag(uint32_t id, uint8_t defaultValue) = 0;
   virtual void STDMETHODCALLTYPE SetIdFlag(uint32_t id, uint8_t value) = 0;
   virtual void STDMETHODCALLTYPE RemoveIdFlag(uint32_t id) = 0;
+  // Replaces the marked ids with `ids`, each marked 1; returns ids.size(), repeats included. The host's
+  // std::vector crosses the table by reference: host and library must be built with the same standard
+  // library (the same vector layout).
   virtual uint32_t STDMETHODCALLTYPE ResetMarkedIds(const std::vector<uint32_t>& ids) = 0;
   virtual uint8_t STDMETHODCALLTYPE GetMarkedIdFlag(uint32_t id) = 0;
   virtual void STDMETHODCALLTYPE SetMarkedIdFlag(uint32_t id, uint8_t value) = 0;

@@ -1,0 +1,114 @@
+// The roster: one channel user per user id, owned by the channel, and three
+// bare id sets that the host uses as work lists and markers.
+#include "channel/tgroup_channel.h"
+
+#include "frame/alloc.h"
+#include "frame/trace.h"
+
+namespace qz {
+
+void CTgroupChannel::SetRosterNumber(uint32_t number) { roster_number_ = number; }
+uint32_t CTgroupChannel::GetRosterNumber() { return roster_number_; }
+
+ITgroupUser* CTgroupChannel::AddChannelUser(uint32_t userId) {
+  const auto place = users_.lower_bound(userId);
+  if (place != users_.end() && place->first == userId) return place->second.get();
+  std::unique_ptr<CTgroupUser> user = MakeOwned<CTgroupUser>(userId);
+  CTgroupUser* const added = user.get();
+  // The look-up's position is the insert hint: no second search.
+  if (user == nullptr || !TryInsert([&] { users_.emplace_hint(place, userId, std::move(user)); })) {
+    DC_TRACE("%s new channel user[%u] failed.", "qz::CTgroupChannel::AddChannelUser", userId);
+    return nullptr;
+  }
+  return added;
+}
+
+ITgroupUser* CTgroupChannel::GetChannelUser(uint32_t userId) {
+  const auto found = users_.find(userId);
+  return found != users_.end() ? found->second.get() : nullptr;
+}
+
+uint32_t CTgroupChannel::GetChannelUserCount() { return static_cast<uint32_t>(users_.size()); }
+
+uint32_t CTgroupChannel::GetAllChannelUsers(ITgroupUser** array, uint32_t capacity) {
+  if (array == nullptr) return 0;
+  uint32_t written = 0;
+  for (auto it = users_.begin(); it != users_.end() && written < capacity; ++it) array[written++] = it->second.get();
+  return written;
+}
+
+void CTgroupChannel::RemoveChannelUser(uint32_t userId) { users_.erase(userId); }
+
+void CTgroupChannel::RemoveAllChannelUsers() {
+  roster_number_ = 0;
+  users_.clear();
+}
+
+uint32_t CTgroupChannel::GetMarkedChannelUserCount() {
+  // The host sets marks on the records themselves, so only a walk knows.
+  uint32_t marked = 0;
+  for (const auto& entry : users_) {
+    if (entry.second->GetUserMark() == 1) ++marked;
+  }
+  return marked;
+}
+
+bool CTgroupChannel::IsChannelUserMarked(uint32_t userId) {
+  if (channel_mode_ != 1) return false;
+  ITgroupUser* const user = GetChannelUser(userId);
+  return user != nullptr && user->GetUserMark() == 1;
+}
+
+void CTgroupChannel::ClearAllChannelUserMarks() {
+  for (const auto& entry : users_) entry.second->SetUserMark(0);
+}
+
+bool CTgroupChannel::IsChannelUserMember(uint32_t userId, uint8_t fallbackRole) {
+  ITgroupUser* const user = GetChannelUser(userId);
+  return IsMemberRole(user != nullptr ? user->GetUserRole() : fallbackRole);
+}
+
+void CTgroupChannel::AddPendingUserID(uint32_t userId) {
+  ITgroupUser* const user = GetChannelUser(userId);
+  if (user == nullptr || user->GetNotifyFlag() == 0) return;
+  // A newcomer that cannot be queued is simply not announced.
+  TryInsert([&] { pending_user_ids_.insert(userId); });
+}
+
+uint32_t CTgroupChannel::TakePendingUserIDs(uint32_t* array, uint32_t capacity) {
+  if (array == nullptr || capacity == 0) return 0;
+  uint32_t moved = 0;
+  while (moved < capacity && !pending_user_ids_.empty()) {
+    array[moved++] = *pending_user_ids_.begin();
+    pending_user_ids_.erase(pending_user_ids_.begin());
+  }
+  return moved;
+}
+
+void CTgroupChannel::ClearPendingUserIDs() { pending_user_ids_.clear(); }
+bool CTgroupChannel::IsPendingUserIDsEmpty() { return pending_user_ids_.empty(); }
+
+void CTgroupChannel::AddIdToSetA(uint32_t id) {
+  TryInsert([&] { id_set_a_.insert(id); });
+}
+void CTgroupChannel::RemoveIdFromSetA(uint32_t id) { id_set_a_.erase(id); }
+void CTgroupChannel::ClearIdSetA() { id_set_a_.clear(); }
+bool CTgroupChannel::IsInIdSetA(uint32_t id) { return id_set_a_.count(id) != 0; }
+
+uint32_t CTgroupChannel::GetIdSetBCount() { return static_cast<uint32_t>(id_set_b_.size()); }
+
+int32_t CTgroupChannel::GetIdSetB(uint32_t* array, int32_t capacity) {
+  if (array == nullptr || capacity < 1) return 0;
+  int32_t written = 0;
+  for (auto it = id_set_b_.begin(); it != id_set_b_.end() && written < capacity; ++it) array[written++] = *it;
+  return written;
+}
+
+void CTgroupChannel::AddIdToSetB(uint32_t id) {
+  TryInsert([&] { id_set_b_.insert(id); });
+}
+void CTgroupChannel::RemoveIdFromSetB(uint32_t id) { id_set_b_.erase(id); }
+void CTgroupChannel::ClearIdSetB() { id_set_b_.clear(); }
+bool CTgroupChannel::IsInIdSetB(uint32_t id) { return id_set_b_.count(id) != 0; }
+
+}  // namespace qz

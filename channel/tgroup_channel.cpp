@@ -1,0 +1,128 @@
+#include "channel/tgroup_channel.h"
+
+#include "frame/trace.h"
+
+namespace qz {
+
+CTgroupChannel::CTgroupChannel() = default;
+
+CTgroupChannel::~CTgroupChannel() { Reset(0xFFFFFFFFu); }
+
+void CTgroupChannel::Reset(uint32_t mask) {
+  DC_TRACE_AT(kTraceNote, "%s reset current channel data.", "qz::CTgroupChannel::Reset");
+  if (mask & kResetIds) {
+    tgroup_id_ = 0;
+    channel_id_ = 0;
+  }
+  if (mask & kResetMyself) myself_.ResetMyself();
+  if (mask & kResetFlagD) flag_d_ = 0;
+  if (mask & kResetFlagsCE) {
+    flag_c_ = 0;
+    flag_e_ = 0;
+  }
+  if (mask & kResetClassroom) {
+    tgroup_name_.Clear();
+    activity_ = 0;
+    flag_b_ = 0;
+    channel_mode_ = 0;
+    live_ = 0;
+    byte_a_ = 3;
+    ResetClassroomValues();
+  }
+  if (mask & kResetPermissions) permissions_.Clear();
+  if (mask & kResetLiveInfo) {
+    // Lists, live info and content board: the live info's ResetLiveInfo(1),
+    // which also resets the lecturer, goes here.
+    ClearKeyedValues();
+    live_value64_ = 0;
+  }
+  if (mask & kResetRoster) {
+    RemoveAllChannelUsers();
+    ClearPendingUserIDs();
+    ClearIdSetA();
+  }
+  // kResetMicList (lists): the mic list's ClearMicList.
+  // kResetHandupList (lists): the hand-up list's ClearHandupList.
+  if (mask & kResetRoomMessages) ClearRoomMessages();
+  // kResetVSHolder (function holders): VS state 0, VS holder reset.
+  // kResetDSHolder (function holders): DS state 0, DS holder reset.
+  if (mask & kResetMediaAddress) {
+    media_value_a_ = 0;
+    media_ip_.Clear();
+    media_value_b_ = 0;
+  }
+  // kResetPptHolder (function holders): Ppt state and value 0, Ppt holder
+  // reset.
+  if (mask & kResetMediaFlag) media_flag_ = 0;
+  // kResetInvitedMicList (lists): the invited mic list emptied.
+  // kResetWBHolder (function holders): WB state 0, WB holder reset.
+  // kResetVFileHolder (function holders): VFile states A and B 0, VFile
+  // holder reset.
+  // kResetProgram (programme): the programme manager's Reset.
+  // kResetInvitedVideoList (lists): the invited video list emptied.
+  // kResetDoubleVideoList (lists): the double-video list emptied.
+  // kResetDesignatedUserA (function holders): designated user A 0.
+  // kResetVRHolder (function holders): VR states A and B 0, VR holder reset.
+  // kResetDesignatedUserB (function holders): designated user B 0.
+  // kResetMPHolder (function holders): MP state 0, MP holder reset.
+  // kResetLSHolder (function holders): LS state 0, LS holder reset.
+}
+
+uint32_t CTgroupChannel::GetTgroupID() { return tgroup_id_; }
+void CTgroupChannel::SetTgroupID(uint32_t tgroupId) { tgroup_id_ = tgroupId; }
+uint8_t CTgroupChannel::IsChannelFlagA() { return flag_a_; }
+void CTgroupChannel::SetChannelFlagA(uint8_t flag) { flag_a_ = flag; }
+uint8_t CTgroupChannel::IsActivity() { return activity_; }
+void CTgroupChannel::SetActivity(uint8_t activity) { activity_ = activity; }
+uint8_t CTgroupChannel::IsChannelFlagB() { return flag_b_; }
+void CTgroupChannel::SetChannelFlagB(uint8_t flag) { flag_b_ = flag; }
+uint8_t CTgroupChannel::IsWatching() { return watching_; }
+void CTgroupChannel::SetWatching(uint8_t watching) { watching_ = watching; }
+uint8_t CTgroupChannel::IsChannelFlagC() { return flag_c_; }
+void CTgroupChannel::SetChannelFlagC(uint8_t flag) { flag_c_ = flag; }
+uint8_t CTgroupChannel::IsChannelFlagD() { return flag_d_; }
+void CTgroupChannel::SetChannelFlagD(uint8_t flag) { flag_d_ = flag; }
+uint8_t CTgroupChannel::IsChannelFlagE() { return flag_e_; }
+void CTgroupChannel::SetChannelFlagE(uint8_t flag) { flag_e_ = flag; }
+uint8_t CTgroupChannel::GetChannelMode() { return channel_mode_; }
+void CTgroupChannel::SetChannelMode(uint8_t mode) { channel_mode_ = mode; }
+uint8_t CTgroupChannel::IsLive() { return live_; }
+void CTgroupChannel::SetLive(uint8_t live) { live_ = live; }
+uint8_t CTgroupChannel::GetChannelByteA() { return byte_a_; }
+void CTgroupChannel::SetChannelByteA(uint8_t value) { byte_a_ = value; }
+uint32_t CTgroupChannel::GetChannelID() { return channel_id_; }
+void CTgroupChannel::SetChannelID(uint32_t channelId) { channel_id_ = channelId; }
+const char* CTgroupChannel::GetTgroupName() { return tgroup_name_.c_str(); }
+
+void CTgroupChannel::ClearChannelFlagD() { flag_d_ = 0; }
+bool CTgroupChannel::IsChannelModeOne() { return channel_mode_ == 1; }
+
+void CTgroupChannel::SetTgroupName(const char* name) {
+  if (name == nullptr) {
+    DC_TRACE("%s channel name string is NULL.", "qz::CTgroupChannel::SetTgroupName");
+    return;
+  }
+  tgroup_name_.Set(name);
+}
+
+uint32_t CTgroupChannel::GetMyselfID() {
+  const uint32_t id = myself_.GetUserID();
+  if (id == 0) DC_TRACE("%s myself userid is zero.", "qz::CTgroupChannel::GetMyselfID");
+  return id;
+}
+
+ITgroupMyself* CTgroupChannel::GetMyself() { return &myself_; }
+
+bool CTgroupChannel::IsMyselfLecturer() {
+  const uint32_t myself = myself_.GetUserID();
+  if (myself == 0) {
+    DC_TRACE("%s myself userid is zero.", "qz::CTgroupChannel::IsMyselfLecturer");
+    return false;
+  }
+  const uint32_t lecturer = GetLecturerID();
+  return lecturer != 0 && lecturer == myself;
+}
+
+bool CTgroupChannel::IsMyselfMember() { return IsMemberRole(myself_.GetUserRole()); }
+
+}  // namespace qz

@@ -1,0 +1,40 @@
+# cmake --install: the public headers, both libraries, a CMake package
+# (find_package(DataCenter)) and a pkg-config file.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# The public headers as a target of their own: hosts load the component at
+# run time and compile only against its headers.
+add_library(dc_headers INTERFACE)
+target_include_directories(dc_headers INTERFACE
+  $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+set_target_properties(dc_headers PROPERTIES EXPORT_NAME Headers)
+target_include_directories(LogModule INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+target_include_directories(DataCenter INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+if(NOT WIN32)
+  # The component finds its LogModule beside itself wherever it is installed.
+  set_target_properties(DataCenter PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
+
+install(TARGETS DataCenter LogModule dc_headers EXPORT DataCenterTargets
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(EXPORT DataCenterTargets NAMESPACE DataCenter:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/DataCenter)
+
+configure_package_config_file(cmake/DataCenterConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/DataCenterConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/DataCenter)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/DataCenterConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/DataCenterConfig.cmake ${PROJECT_BINARY_DIR}/DataCenterConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/DataCenter)
+
+if(WIN32)
+  set(DC_PC_LIBRARY "\${prefix}/${CMAKE_INSTALL_BINDIR}/DataCenter.dll")
+else()
+  set(DC_PC_LIBRARY "\${libdir}/libDataCenter.so")
+endif()
+configure_file(cmake/datacenter.pc.in ${PROJECT_BINARY_DIR}/datacenter.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/datacenter.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

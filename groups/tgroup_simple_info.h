@@ -1,0 +1,207 @@
+// CTgroupSimpleInfo: the profile of one teaching group, owned by the data
+// center's group-profile store.
+#ifndef DATACENTER_GROUPS_TGROUP_SIMPLE_INFO_H_
+#define DATACENTER_GROUPS_TGROUP_SIMPLE_INFO_H_
+
+#include <cstdint>
+
+#include "dc/Groups.h"
+#include "frame/text.h"
+#include "groups/permission_tables.h"
+
+namespace qz {
+
+class CTgroupSimpleInfo : public ITgroupSimpleInfo {
+ public:
+  CTgroupSimpleInfo() = default;
+  CTgroupSimpleInfo(const CTgroupSimpleInfo&) = delete;
+  CTgroupSimpleInfo& operator=(const CTgroupSimpleInfo&) = delete;
+
+  uint32_t GetTgroupID() override { return tgroup_id_; }
+  void SetTgroupID(uint32_t tgroupId) override { tgroup_id_ = tgroupId; }
+  uint32_t GetTgroupValue1() override { return value1_; }
+  void SetTgroupValue1(uint32_t value) override { value1_ = value; }
+  const char* GetTgroupText1() override { return text1_.c_str(); }
+  void SetTgroupText1(const char* text) override { text1_.Set(text); }
+  uint8_t GetOwnRole() override { return own_role_; }
+  void SetOwnRole(uint8_t role) override { own_role_ = role; }
+  bool IsOwnRoleMember() override;
+  void ClearPermissionBits() override;
+  void SetGlobalPermissionBits(const uint32_t* words, uint32_t count) override;
+  void SetBasicPermissionBits(const uint32_t* words, uint32_t count) override;
+  void SetRolePermissionBits(uint8_t ownRole, uint8_t targetRole, const uint32_t* words, uint32_t count) override;
+  bool CheckPermission(uint32_t permission) override;
+  bool CheckPermissions(bool all, uint32_t count, ...) override;
+  void SetBasicPermission(uint32_t permission, bool on) override;
+  uint8_t GetTgroupFlag1() override { return flag1_; }
+  void SetTgroupFlag1(uint8_t flag) override { flag1_ = flag; }
+  uint32_t GetTgroupValue2() override { return value2_; }
+  void SetTgroupValue2(uint32_t value) override { value2_ = value; }
+  uint32_t GetTgroupValue3() override { return value3_; }
+  void SetTgroupValue3(uint32_t value) override { value3_ = value; }
+  const char* GetTgroupText2() override { return text2_.c_str(); }
+  void SetTgroupText2(const char* text) override { text2_.Set(text); }
+  const char* GetTgroupText3() override { return text3_.c_str(); }
+  void SetTgroupText3(const char* text) override { text3_.Set(text); }
+  uint32_t GetTgroupValue4() override { return value4_; }
+  void SetTgroupValue4(uint32_t value) override { value4_ = value; }
+  uint32_t GetTgroupValue5() override { return value5_; }
+  void SetTgroupValue5(uint32_t value) override { value5_ = value; }
+  uint8_t GetTgroupFlag2() override { return flag2_; }
+  void SetTgroupFlag2(uint8_t flag) override { flag2_ = flag; }
+  bool GetHistoryGetFlag() override { return history_get_flag_; }
+  void SetHistoryGetFlag(bool fetched) override { history_get_flag_ = fetched; }
+  uint32_t GetTgroupValue6() override { return value6_; }
+  void SetTgroupValue6(uint32_t value) override { value6_ = value; }
+  const char* GetTgroupText4() override { return text4_.c_str(); }
+  void SetTgroupText4(const char* text) override { text4_.Set(text); }
+  uint8_t GetTgroupFlag3() override { return flag3_; }
+  void SetTgroupFlag3(uint8_t flag) override { flag3_ = flag; }
+  uint8_t GetTgroupFlag4() override { return flag4_; }
+  void SetTgroupFlag4(uint8_t flag) override { flag4_ = flag; }
+  uint8_t GetTgroupFlag5() override { return flag5_; }
+  void SetTgroupFlag5(uint8_t flag) override { flag5_ = flag; }
+  uint32_t GetTgroupValue7() override { return value7_; }
+  void SetTgroupValue7(uint32_t value) override { value7_ = value; }
+  uint8_t GetTgroupMode() override { return mode_; }
+  void SetTgroupMode(uint8_t mode) override { mode_ = mode; }
+  bool IsTgroupModeOne() override;
+  uint8_t GetTgroupFlag6() override { return flag6_; }
+  void SetTgroupFlag6(uint8_t flag) override { flag6_ = flag; }
+  const char* GetTgroupText5() override { return text5_.c_str(); }
+  void SetTgroupText5(const char* text) override { text5_.Set(text); }
+  uint32_t GetTgroupValue8() override { return value8_; }
+  void SetTgroupValue8(uint32_t value) override { value8_ = value; }
+  uint32_t GetTgroupValue9() override { return value9_; }
+  void SetTgroupValue9(uint32_t value) override { value9_ = value; }
+  uint8_t GetTgroupFlag7() override { return flag7_; }
+  void SetTgroupFlag7(uint8_t flag) override { flag7_ = flag; }
+  uint8_t GetTgroupFlag8() override { return flag8_; }
+  void SetTgroupFlag8(uint8_t flag) override { flag8_ = flag; }
+  uint8_t GetTgroupFlag9() override { return flag9_; }
+  void SetTgroupFlag9(uint8_t flag) override { flag9_ = flag; }
+  const char* GetTgroupText6() override { return text6_.c_str(); }
+  void SetTgroupText6(const char* text) override { text6_.Set(text); }
+  uint64_t GetTgroupLongValue1() override { return long_value1_; }
+  void SetTgroupLongValue1(uint64_t value) override { long_value1_ = value; }
+  uint32_t GetTgroupValue10() override { return value10_; }
+  void SetTgroupValue10(uint32_t value) override { value10_ = value; }
+  uint32_t GetTgroupValue11() override { return value11_; }
+  void SetTgroupValue11(uint32_t value) override { value11_ = value; }
+  uint8_t GetTgroupFlag10() override { return flag10_; }
+  void SetTgroupFlag10(uint8_t flag) override { flag10_ = flag; }
+  uint32_t GetTgroupValue12() override { return value12_; }
+  void SetTgroupValue12(uint32_t value) override { value12_ = value; }
+  uint32_t GetTgroupValue13() override { return value13_; }
+  void SetTgroupValue13(uint32_t value) override { value13_ = value; }
+  uint8_t GetTgroupFlag11() override { return flag11_; }
+  void SetTgroupFlag11(uint8_t flag) override { flag11_ = flag; }
+  uint32_t GetTgroupValue14() override { return value14_; }
+  void SetTgroupValue14(uint32_t value) override { value14_ = value; }
+  uint32_t GetTgroupValue15() override { return value15_; }
+  void SetTgroupValue15(uint32_t value) override { value15_ = value; }
+  void SetTgroupFlag12(uint8_t flag) override { flag12_ = flag; }
+  uint8_t GetTgroupFlag12() override { return flag12_; }
+  void SetTgroupValue16(uint32_t value) override { value16_ = value; }
+  uint32_t GetTgroupValue16() override { return value16_; }
+  void SetTgroupValue17(uint32_t value) override { value17_ = value; }
+  uint32_t GetTgroupValue17() override { return value17_; }
+  uint8_t GetTgroupFlag13() override { return flag13_; }
+  void SetTgroupFlag13(uint8_t flag) override { flag13_ = flag; }
+  uint8_t GetTgroupFlag14() override { return flag14_; }
+  void SetTgroupFlag14(uint8_t flag) override { flag14_ = flag; }
+  void ClearTgroupLongValue1IfEqual(uint32_t value) override;
+  void ClearTgroupLongValue1() override;
+  uint8_t GetTgroupFlag15() override { return flag15_; }
+  void SetTgroupFlag15(uint8_t flag) override { flag15_ = flag; }
+  uint8_t GetTgroupFlag16() override { return flag16_; }
+  void SetTgroupFlag16(uint8_t flag) override { flag16_ = flag; }
+  uint64_t GetTgroupLongValue2() override { return long_value2_; }
+  void SetTgroupLongValue2(uint64_t value) override { long_value2_ = value; }
+  void SetTgroupValue18(uint32_t value) override { value18_ = value; }
+  uint32_t GetTgroupValue18() override { return value18_; }
+  void SetTgroupValue19(uint32_t value) override { value19_ = value; }
+  uint32_t GetTgroupValue19() override { return value19_; }
+  void SetTgroupValue20(uint32_t value) override { value20_ = value; }
+  uint32_t GetTgroupValue20() override { return value20_; }
+  void SetTgroupValue21(uint32_t value) override { value21_ = value; }
+  uint32_t GetTgroupValue21() override { return value21_; }
+  void SetTgroupValue22(uint32_t value) override { value22_ = value; }
+  uint32_t GetTgroupValue22() override { return value22_; }
+  void SetTgroupValue23(uint32_t value) override { value23_ = value; }
+  uint32_t GetTgroupValue23() override { return value23_; }
+  void SetTgroupValue24(uint32_t value) override { value24_ = value; }
+  uint32_t GetTgroupValue24() override { return value24_; }
+  void SetTgroupValue25(uint32_t value) override { value25_ = value; }
+  uint32_t GetTgroupValue25() override { return value25_; }
+  void SetTgroupValue26(uint32_t value) override { value26_ = value; }
+  uint32_t GetTgroupValue26() override { return value26_; }
+  void SetTgroupValue27(uint32_t value) override { value27_ = value; }
+  uint32_t GetTgroupValue27() override { return value27_; }
+
+  // The store destroys profiles directly; the interface has no destructor.
+  virtual ~CTgroupSimpleInfo() = default;
+
+ private:
+  uint32_t tgroup_id_ = 0;
+  uint32_t value1_ = 0;
+  CText text1_;
+  // 5 is not a member role: a profile is no member's until the host says.
+  uint8_t own_role_ = 5;
+  CPermissionTables permissions_;
+  uint8_t flag1_ = 0;
+  uint32_t value2_ = 0;
+  CText text4_;
+  uint32_t value3_ = 0;
+  CText text2_;
+  CText text3_;
+  uint32_t value5_ = 0;
+  uint8_t flag2_ = 0;
+  uint32_t value4_ = 0;
+  uint32_t value6_ = 0;
+  uint8_t flag3_ = 0;
+  uint8_t flag5_ = 0;
+  uint8_t flag4_ = 0;
+  uint32_t value7_ = 0;
+  uint8_t mode_ = 0;
+  uint8_t flag6_ = 0;
+  CText text5_;
+  uint32_t value8_ = 0;
+  bool history_get_flag_ = false;
+  uint32_t value9_ = 0;
+  uint8_t flag7_ = 0;
+  uint8_t flag8_ = 0;
+  uint8_t flag9_ = 0;
+  uint32_t value10_ = 0;
+  uint32_t value11_ = 0;
+  uint8_t flag10_ = 0;
+  uint32_t value12_ = 0xFFFFFFFFu;
+  uint32_t value13_ = 0xFFFFFFFFu;
+  uint8_t flag11_ = 0;
+  uint32_t value14_ = 0;
+  uint32_t value15_ = 0;
+  uint8_t flag12_ = 0;
+  uint32_t value16_ = 0;
+  uint32_t value17_ = 0;
+  CText text6_;
+  uint64_t long_value1_ = 0;
+  uint8_t flag13_ = 0;
+  uint8_t flag14_ = 0;
+  uint8_t flag15_ = 0;
+  uint8_t flag16_ = 0;
+  uint64_t long_value2_ = 0;
+  uint32_t value18_ = 0;
+  uint32_t value19_ = 0;
+  uint32_t value20_ = 0;
+  uint32_t value21_ = 0;
+  uint32_t value22_ = 0;
+  uint32_t value23_ = 0;
+  uint32_t value24_ = 1;
+  uint32_t value25_ = 0;
+  uint32_t value26_ = 0;
+  uint32_t value27_ = 0;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_GROUPS_TGROUP_SIMPLE_INFO_H_

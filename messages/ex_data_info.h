@@ -1,0 +1,102 @@
+// CExDataInfo<T>: the host's own fields of a chat message, behind IExDataInfo.
+//
+// T is the message interface (ISingleMsg or ITgroupMsg); it reaches
+// IExDataInfo through IChatMsg, so the message class derives from
+// CExDataInfo<ItsInterface> and gets the second operation table from here.
+//
+// Most messages never carry extension data, and a host keeps tens of
+// thousands of them, so the three maps live in one block that is allocated
+// on the first value set: until then the store costs one null pointer.
+#ifndef DATACENTER_MESSAGES_EX_DATA_INFO_H_
+#define DATACENTER_MESSAGES_EX_DATA_INFO_H_
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "DataCenter.h"
+#include "frame/alloc.h"
+#include "frame/text.h"
+
+namespace qz {
+
+template <typename T>
+class CExDataInfo : public T {
+ public:
+  CExDataInfo() = default;
+  CExDataInfo(const CExDataInfo&) = delete;
+  CExDataInfo& operator=(const CExDataInfo&) = delete;
+  ~CExDataInfo() override = default;
+
+  void SetExString(int32_t key, const char* text) override {
+    if (key == 0 || text == nullptr) return;
+    Maps* maps = EnsureMaps();
+    if (maps == nullptr) return;
+    auto found = maps->texts.find(key);
+    if (found != maps->texts.end()) {
+      found->second.Set(text);
+      return;
+    }
+    CText copy;
+    if (!copy.Set(text)) return;
+    TryInsert([&] { maps->texts.emplace(key, std::move(copy)); });
+  }
+  const char* GetExString(int32_t key) override {
+    if (key == 0 || maps_ == nullptr) return nullptr;
+    auto found = maps_->texts.find(key);
+    return found != maps_->texts.end() ? found->second.c_str() : nullptr;
+  }
+  // One integer map: the signed setter and getter see the same bit pattern.
+  void SetExUInt(int32_t key, uint32_t value) override { Store(&Maps::integers, key, value); }
+  bool GetExUInt(int32_t key, uint32_t* value) override { return Load(&Maps::integers, key, value); }
+  void SetExInt(int32_t key, int32_t value) override { Store(&Maps::integers, key, static_cast<uint32_t>(value)); }
+  bool GetExInt(int32_t key, int32_t* value) override {
+    uint32_t bits = 0;
+    if (!Load(&Maps::integers, key, &bits)) return false;
+    *value = static_cast<int32_t>(bits);
+    return true;
+  }
+  // 0.0 means "no value" to the host, so it never overwrites a stored one.
+  void SetExDouble(int32_t key, double value) override {
+    if (value == 0.0) return;
+    Store(&Maps::doubles, key, value);
+  }
+  bool GetExDouble(int32_t key, double* value) override { return Load(&Maps::doubles, key, value); }
+
+ private:
+  struct Maps {
+    std::map<int32_t, CText> texts;
+    std::map<int32_t, uint32_t> integers;
+    std::map<int32_t, double> doubles;
+  };
+
+  Maps* EnsureMaps() {
+    if (maps_ == nullptr) maps_ = MakeOwned<Maps>();
+    return maps_.get();
+  }
+
+  // A value that cannot be stored for lack of memory is dropped: these
+  // operations have no result to report it through.
+  template <typename V>
+  void Store(std::map<int32_t, V> Maps::*map, int32_t key, V value) {
+    if (key == 0) return;
+    Maps* maps = EnsureMaps();
+    if (maps == nullptr) return;
+    TryInsert([&] { ((*maps).*map)[key] = value; });
+  }
+  template <typename V>
+  bool Load(std::map<int32_t, V> Maps::*map, int32_t key, V* value) const {
+    if (key == 0 || maps_ == nullptr) return false;
+    const std::map<int32_t, V>& values = (*maps_).*map;
+    auto found = values.find(key);
+    if (found == values.end()) return false;
+    *value = found->second;
+    return true;
+  }
+
+  std::unique_ptr<Maps> maps_;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_MESSAGES_EX_DATA_INFO_H_

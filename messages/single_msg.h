@@ -1,0 +1,31 @@
+// CMessageSingleItem: a one-to-one chat message behind ISingleMsg.
+//
+// Created by the data center's one-to-one history on first use of a key,
+// which then files it under the key and the peer's user id; deleted by that
+// history through the virtual destructor of either interface table.
+#ifndef DATACENTER_MESSAGES_SINGLE_MSG_H_
+#define DATACENTER_MESSAGES_SINGLE_MSG_H_
+
+#include "messages/chat_msg.h"
+
+namespace qz {
+
+class CMessageSingleItem : public CChatMsg<ISingleMsg> {
+ public:
+  static constexpr uint32_t kMessageType = 0;
+
+  CMessageSingleItem() = default;
+
+  uint32_t GetMessageType() override;
+
+  void SetMsgFlag1(uint8_t flag) override { body_.msg_flag1 = flag; }
+  uint8_t GetMsgFlag1() override { return body_.msg_flag1; }
+  void SetMsgFlag2(uint8_t flag) override { body_.msg_flag2 = flag; }
+  uint8_t GetMsgFlag2() override { return body_.msg_flag2; }
+
+  ~CMessageSingleItem() override;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_MESSAGES_SINGLE_MSG_H_

@@ -1,0 +1,141 @@
+// The small session records: a medal configuration, an education task, the
+// network routing parameters and the voice session.
+#ifndef DATACENTER_PEOPLE_SESSION_RECORDS_H_
+#define DATACENTER_PEOPLE_SESSION_RECORDS_H_
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+
+#include "dc/People.h"
+#include "frame/text.h"
+
+namespace qz {
+
+class CMedalConfigInfo : public IMedalConfigInfo {
+ public:
+  explicit CMedalConfigInfo(uint32_t value) : value_(value) {}
+
+  const char* GetMedalName() override;
+  void SetMedalName(const char* name) override;
+  uint32_t GetMedalValue() override;
+  void SetMedalValue(uint32_t value) override;
+  uint32_t GetMedalNumber() override;
+  void SetMedalNumber(uint32_t number) override;
+  const char* GetMedalIconUrl() override;
+  void SetMedalIconUrl(const char* url) override;
+
+  virtual ~CMedalConfigInfo();
+
+ private:
+  uint32_t value_;
+  uint32_t number_ = 0;
+  CText name_;
+  CText icon_url_;
+};
+
+class CEducationTask : public IEducationTask {
+ public:
+  explicit CEducationTask(uint32_t taskId) : task_id_(taskId) {}
+
+  uint32_t GetTaskID() override;
+  uint8_t GetTaskState() override;
+  void SetTaskState(uint8_t state) override;
+  uint32_t GetTaskFirstValue(const char* key) override;
+  void SetTaskFirstValue(const char* key, uint32_t value) override;
+  uint32_t GetTaskSecondValue(const char* key) override;
+  void SetTaskSecondValue(const char* key, uint32_t value) override;
+
+  virtual ~CEducationTask();
+
+ private:
+  // Byte-wise order; looks a key up by its characters without copying it.
+  struct KeyLess {
+    using is_transparent = void;
+    bool operator()(const CText& a, const CText& b) const { return std::strcmp(a.c_str(), b.c_str()) < 0; }
+    bool operator()(const CText& a, const char* b) const { return std::strcmp(a.c_str(), b) < 0; }
+    bool operator()(const char* a, const CText& b) const { return std::strcmp(a, b.c_str()) < 0; }
+  };
+  using Values = std::map<CText, uint32_t, KeyLess>;
+
+  static uint32_t GetValue(const Values& values, const char* key);
+  static void SetValue(Values& values, const char* key, uint32_t value);
+
+  const uint32_t task_id_;
+  uint8_t state_ = 0;
+  Values first_values_;
+  Values second_values_;
+};
+
+class CNetworkRoutingParam : public INetworkRoutingParam {
+ public:
+  CNetworkRoutingParam() = default;
+
+  bool GetRoutingFlag() override;
+  void SetRoutingFlag(bool flag) override;
+  uint32_t GetRoutingParam1() override;
+  void SetRoutingParam1(uint32_t value) override;
+  uint32_t GetRoutingParam2() override;
+  void SetRoutingParam2(uint32_t value) override;
+  uint32_t GetRoutingParam3() override;
+  void SetRoutingParam3(uint32_t value) override;
+  uint32_t GetRoutingParam4() override;
+  void SetRoutingParam4(uint32_t value) override;
+  uint32_t GetRoutingParam5() override;
+  void SetRoutingParam5(uint32_t value) override;
+  uint32_t GetRoutingParam6() override;
+  void SetRoutingParam6(uint32_t value) override;
+  uint32_t GetRoutingParam7() override;
+  void SetRoutingParam7(uint32_t value) override;
+  uint32_t GetRoutingParam8() override;
+  void SetRoutingParam8(uint32_t value) override;
+  uint32_t GetRoutingParam9() override;
+  void SetRoutingParam9(uint32_t value) override;
+  uint32_t GetRoutingParam10() override;
+  void SetRoutingParam10(uint32_t value) override;
+  uint32_t GetRoutingParam11() override;
+  void SetRoutingParam11(uint32_t value) override;
+  uint32_t GetRoutingParam12() override;
+  void SetRoutingParam12(uint32_t value) override;
+
+  virtual ~CNetworkRoutingParam();
+
+ private:
+  // The values a client routes with until the server sends its own.
+  bool flag_ = true;
+  uint32_t param1_ = 10;
+  uint32_t param2_ = 200;
+  uint32_t param3_ = 1;
+  uint32_t param4_ = 50;
+  uint32_t param5_ = 300;
+  uint32_t param6_ = 15;
+  uint32_t param7_ = 600;
+  uint32_t param8_ = 30;
+  uint32_t param9_ = 60;
+  uint32_t param10_ = 1;
+  uint32_t param11_ = 3600;
+  uint32_t param12_ = 2;
+};
+
+class CVoiceSession : public IVoiceSession {
+ public:
+  CVoiceSession() = default;
+
+  uint32_t GetVoiceNumber1() override;
+  void SetVoiceNumber1(uint32_t value) override;
+  uint32_t GetVoiceNumber2() override;
+  void SetVoiceNumber2(uint32_t value) override;
+  uint32_t GetVoiceNumber3() override;
+  void SetVoiceNumber3(uint32_t value) override;
+
+  virtual ~CVoiceSession();
+
+ private:
+  uint32_t number1_ = 0;
+  uint32_t number3_ = 0;
+  uint32_t number2_ = 0;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_PEOPLE_SESSION_RECORDS_H_

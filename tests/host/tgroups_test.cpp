@@ -1,0 +1,170 @@
+// The data center's group-profile and channel stores.
+#include <gtest/gtest.h>
+
+#include "tests/support/host_fixture.h"
+
+namespace {
+
+class Tgroups : public dctest::HostTest {};
+
+TEST_F(Tgroups, ProfileIsCreatedOnlyWhenAskedAndKeepsItsId) {
+  EXPECT_EQ(dc->GetTgroupSimpleInfo(7, false), nullptr);
+  EXPECT_EQ(dc->GetTgroupSimpleInfoCount(), 0u);
+  ITgroupSimpleInfo* info = dc->GetTgroupSimpleInfo(7, true);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->GetTgroupID(), 7u);
+  EXPECT_EQ(dc->GetTgroupSimpleInfo(7, true), info);
+  EXPECT_EQ(dc->GetTgroupSimpleInfo(7, false), info);
+  EXPECT_EQ(dc->AddTgroupSimpleInfo(7), info);
+  EXPECT_EQ(dc->GetTgroupSimpleInfoCount(), 1u);
+  EXPECT_TRUE(trace.lines().empty());
+}
+
+TEST_F(Tgroups, ProfilesListInAscendingIdAndGoOnRemoval) {
+  for (uint32_t id : {30u, 10u, 20u}) dc->AddTgroupSimpleInfo(id);
+  ITgroupSimpleInfo* infos[3] = {};
+  EXPECT_EQ(dc->GetAllTgroupSimpleInfo(nullptr, 3), 0u);
+  EXPECT_EQ(dc->GetAllTgroupSimpleInfo(infos, 0), 0u);
+  ASSERT_EQ(dc->GetAllTgroupSimpleInfo(infos, 2), 2u);
+  EXPECT_EQ(infos[0]->GetTgroupID(), 10u);
+  EXPECT_EQ(infos[1]->GetTgroupID(), 20u);
+  EXPECT_EQ(infos[2], nullptr);
+  EXPECT_EQ(dc->GetAllTgroupSimpleInfo(infos, 3), 3u);
+
+  dc->RemoveTgroupSimpleInfo(20);
+  dc->RemoveTgroupSimpleInfo(99);
+  EXPECT_EQ(dc->GetTgroupSimpleInfo(20, false), nullptr);
+  EXPECT_EQ(dc->GetTgroupSimpleInfoCount(), 2u);
+  dc->RemoveAllTgroupSimpleInfo();
+  EXPECT_EQ(dc->GetTgroupSimpleInfoCount(), 0u);
+}
+
+TEST_F(Tgroups, ResetAllHistoryGetFlagClearsEveryProfile) {
+  for (uint32_t id : {1u, 2u}) dc->AddTgroupSimpleInfo(id)->SetHistoryGetFlag(true);
+  dc->ResetAllHistoryGetFlag();
+  EXPECT_FALSE(dc->GetTgroupSimpleInfo(1, false)->GetHistoryGetFlag());
+  EXPECT_FALSE(dc->GetTgroupSimpleInfo(2, false)->GetHistoryGetFlag());
+}
+
+TEST_F(Tgroups, ChannelIsFoundOrCreatedPerTgroup) {
+  EXPECT_EQ(dc->GetTgroupChannel(4), nullptr);
+  ITgroupChannel* channel = dc->AddTgroupChannel(4);
+  ASSERT_NE(channel, nullptr);
+  EXPECT_EQ(channel->GetTgroupID(), 4u);
+  channel->SetTgroupName("Chemistry");
+  EXPECT_EQ(dc->AddTgroupChannel(4), channel);
+  EXPECT_STREQ(dc->GetTgroupChannel(4)->GetTgroupName(), "Chemistry");
+  EXPECT_EQ(dc->GetTgroupChannelCount(), 1u);
+  EXPECT_TRUE(trace.lines().empty());
+}
+
+TEST_F(Tgroups, NewChannelTakesTheSignedInIdOfItsMoment) {
+  dc->GetMyselfUser()->SetUserID(500);
+  ITgroupChannel* first = dc->AddTgroupChannel(1);
+  dc->GetMyselfUser()->SetUserID(600);
+  ITgroupChannel* second = dc->AddTgroupChannel(2);
+  EXPECT_EQ(first->GetMyselfID(), 500u);
+  EXPECT_EQ(second->GetMyselfID(), 600u);
+}
+
+TEST_F(Tgroups, ChannelIdsListInAscendingOrder) {
+  for (uint32_t id : {30u, 10u, 20u}) dc->AddTgroupChannel(id);
+  uint32_t ids[3] = {};
+  EXPECT_EQ(dc->GetAllTgroupChannelId(nullptr, 3), 0u);
+  EXPECT_EQ(dc->GetAllTgroupChannelId(ids, 0), 0u);
+  ASSERT_EQ(dc->GetAllTgroupChannelId(ids, 2), 2u);
+  EXPECT_EQ(ids[0], 10u);
+  EXPECT_EQ(ids[1], 20u);
+  EXPECT_EQ(ids[2], 0u);
+  EXPECT_EQ(dc->GetAllTgroupChannelId(ids, 5), 3u);
+  EXPECT_EQ(ids[2], 30u);
+}
+
+TEST_F(Tgroups, ScansAnswerOverAllChannels) {
+  EXPECT_FALSE(dc->IsExistActivityTgroupChannel());
+  EXPECT_FALSE(dc->IsExistLiveTgroupChannel());
+  EXPECT_EQ(dc->GetFirstActivityTgroupChannel(), nullptr);
+
+  ITgroupChannel* watched = dc->AddTgroupChannel(30);  // watching is 1 on a new channel
+  ITgroupChannel* active = dc->AddTgroupChannel(20);
+  active->SetActivity(1);
+  active->SetWatching(0);
+  EXPECT_TRUE(dc->IsExistActivityTgroupChannel());
+  // One in an activity but not watched, one watched but not in one.
+  EXPECT_FALSE(dc->IsExistWatchingActivityTgroupChannel());
+  watched->SetActivity(2);
+  EXPECT_TRUE(dc->IsExistWatchingActivityTgroupChannel());
+
+  ITgroupChannel* lowest = dc->AddTgroupChannel(10);
+  EXPECT_EQ(dc->GetFirstActivityTgroupChannel(), active);
+  lowest->SetActivity(1);
+  EXPECT_EQ(dc->GetFirstActivityTgroupChannel(), lowest);
+
+  EXPECT_FALSE(dc->IsExistLiveTgroupChannel());
+  watched->SetLive(1);
+  EXPECT_TRUE(dc->IsExistLiveTgroupChannel());
+  // Nobody lectures yet.
+  dc->GetMyselfUser()->SetUserID(9);
+  EXPECT_FALSE(dc->IsExistMyselfLectureTgroupChannel());
+}
+
+TEST_F(Tgroups, RemovingChannelsDestroysThem) {
+  for (uint32_t id : {1u, 2u, 3u}) dc->AddTgroupChannel(id)->AddChannelUser(id);
+  dc->RemoveTgroupChannel(2);
+  dc->RemoveTgroupChannel(99);
+  EXPECT_EQ(dc->GetTgroupChannel(2), nullptr);
+  EXPECT_EQ(dc->GetTgroupChannelCount(), 2u);
+  dc->RemoveAllTgroupChannel();
+  EXPECT_EQ(dc->GetTgroupChannelCount(), 0u);
+  EXPECT_EQ(dc->GetTgroupChannel(1), nullptr);
+}
+
+TEST_F(Tgroups, RemovingAChannelDropsOnlyItsRoomKindsOfHistory) {
+  ITgroupMsg* kept = dc->AddTgroupMsg(5, dc->MakeTgroupMsgKey(5, 1));
+  if (kept == nullptr) GTEST_SKIP() << "group histories are not built yet";
+  dc->AddTgroupMsg(5, dc->MakeTgroupMsgKey(5, 2))->SetContentKind(119);
+  dc->AddTgroupMsg(5, dc->MakeTgroupMsgKey(5, 3))->SetContentKind(120);
+  kept->SetContentKind(1);
+  dc->AddTgroupChannel(5);
+  dc->RemoveAllTgroupChannel();
+  EXPECT_NE(dc->GetTgroupMsg(5, dc->MakeTgroupMsgKey(5, 2)), nullptr);
+  dc->AddTgroupChannel(5);
+  dc->RemoveTgroupChannel(5);
+  EXPECT_EQ(dc->GetTgroupMsg(5, dc->MakeTgroupMsgKey(5, 1)), kept);
+  EXPECT_EQ(dc->GetTgroupMsg(5, dc->MakeTgroupMsgKey(5, 2)), nullptr);
+  EXPECT_EQ(dc->GetTgroupMsg(5, dc->MakeTgroupMsgKey(5, 3)), nullptr);
+}
+
+TEST_F(Tgroups, ClearAllDataEmptiesProfilesAndChannels) {
+  dc->AddTgroupSimpleInfo(1);
+  dc->AddTgroupChannel(1)->PushBackRoomMessage(3);
+  dc->ClearAllData();
+  EXPECT_EQ(dc->GetTgroupSimpleInfoCount(), 0u);
+  EXPECT_EQ(dc->GetTgroupChannelCount(), 0u);
+  EXPECT_NE(dc->AddTgroupChannel(1), nullptr);
+  EXPECT_EQ(dc->GetTgroupChannel(1)->GetRoomMessageCount(), 0u);
+}
+
+// A user known only from a classroom becomes a stranger with the names the
+// first channel in tgroup order knows.
+TEST_F(Tgroups, StrangerIsBuiltFromTheFirstRosterThatHasTheUser) {
+  ITgroupUser* later = dc->AddTgroupChannel(20)->AddChannelUser(77);
+  later->SetUserNickname("Later");
+  ITgroupUser* first = dc->AddTgroupChannel(10)->AddChannelUser(77);
+  first->SetUserNickname("Nick");
+  first->SetUserAccount("nick01");
+  first->SetUserFlagC(2);
+  dc->AddTgroupChannel(5);
+  IFriendUser* stranger = dc->CheckAndCreateStrangerFriend(77);
+  ASSERT_NE(stranger, nullptr);
+  EXPECT_TRUE(dc->IsStrangerFriend(77));
+  EXPECT_STREQ(stranger->GetUserNickname(), "Nick");
+  EXPECT_STREQ(stranger->GetUserAccount(), "nick01");
+  EXPECT_EQ(stranger->GetUserStatus(), 2);
+  // A user in no roster falls through to the id itself.
+  IFriendUser* unknown = dc->CheckAndCreateStrangerFriend(78);
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_STREQ(unknown->GetUserNickname(), "78");
+}
+
+}  // namespace

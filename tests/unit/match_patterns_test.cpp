@@ -1,0 +1,84 @@
+// The match-pattern list: the wildcard rule and the variable rewriting.
+#include "datacenter/match_patterns.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qz::CMatchPatternList;
+
+TEST(MatchPatterns, WildcardRule) {
+  struct Case {
+    const char* pattern;
+    const char* text;
+    bool matches;
+  } const cases[] = {
+      {"abcde", "xxabcdexx", true},
+      {"abcde", "abcd", false},
+      {"abc$1$xyz", "abc123xyz", true},
+      {"abc$1$xyz", "xyzabc", false},
+      {"abc$1$xyz", "xyzabcxyz", false},  // only the first xyz is looked at
+      {"abc$1$", "abc", false},           // the empty rest is at 0, never after abc
+      {"abc$1$", "zzabczz", false},
+      {"$1$abcde", "abcde", false},       // the empty prefix sits at 0
+      {"$1$abcde", "zabcde", true},
+      {"$1$abcde", "abcdeabcde", false},
+      {"a$1$b$1$c", "abc", true},
+      {"a$1$b$1$c", "acb", false},
+      {"a$1$b$1$c", "xaxbxc", true},
+      {"abcd$1", "abcd$1", true},         // "$1" at the end is literal
+      {"abcd$1", "abcd", false},
+      {"ab$2$cd", "ab$2$cd", true},       // only "$1$" is a wildcard
+      {"ab$2$cd", "abzcd", false},
+      {"a$b$1$c", "a$b$1$c", true},       // the first "$" decides: literal
+      {"a$b$1$c", "a$bzc", false},
+      {"", "anything", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CMatchPatternList::Matches(c.pattern, c.text), c.matches) << '"' << c.pattern << "\" on \"" << c.text << '"';
+}
+
+TEST(MatchPatterns, VariablesApplyInNameOrderAndOnlyOnce) {
+  CMatchPatternList list;
+  list.SetVariable("AB", "x");
+  list.SetVariable("A", "y");
+  list.Add("zABAz!");
+  ASSERT_EQ(list.size(), 1u);
+  // "a" before "ab": every "a" is gone before "ab" is looked for.
+  EXPECT_EQ(list.pattern(0), "zybyz!");
+
+  // A value holding its own name is not rewritten again.
+  CMatchPatternList self;
+  self.Add("--hh--");
+  self.SetVariable("h", "hh");
+  EXPECT_EQ(self.pattern(0), "--hhhh--");
+  self.Add("xhhhx");
+  EXPECT_EQ(self.pattern(1), "xhhhhhhx");
+
+  // An empty name names nothing, even with an empty value.
+  CMatchPatternList empty;
+  empty.Add("abcdef");
+  empty.SetVariable("", "");
+  empty.SetVariable("", "q");
+  empty.Add("ghijkl");
+  EXPECT_EQ(empty.pattern(0), "abcdef");
+  EXPECT_EQ(empty.pattern(1), "ghijkl");
+}
+
+TEST(MatchPatterns, AKeptNameKeepsItsFirstValue) {
+  CMatchPatternList list;
+  list.Add("<v>1234");
+  list.SetVariable("<v>", "one");
+  list.SetVariable("<v>", "two");
+  list.Add("<v>5678");
+  EXPECT_EQ(list.pattern(0), "one1234");
+  EXPECT_EQ(list.pattern(1), "one5678");
+  list.Clear();
+  EXPECT_EQ(list.size(), 0u);
+  list.Add("<V>9999");
+  EXPECT_EQ(list.pattern(0), "one9999");
+  EXPECT_TRUE(list.IsMatch("ONE9999"));
+  EXPECT_FALSE(list.IsMatch(nullptr));
+}
+
+}  // namespace
