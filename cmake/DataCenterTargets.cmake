@@ -1,5 +1,24 @@
 # LogModule, the component's code as one object library, and DataCenter.
 
+if(WIN32)
+  # The SDK headers define min and max as macros unless told not to; our code
+  # and the tests use the standard ones.
+  add_compile_definitions(NOMINMAX)
+  # Every program beside the DLLs it loads: Windows looks in the program's
+  # own folder first, so the test programs and the sample host find
+  # DataCenter.dll and LogModule.dll by file name, as an installed host does.
+  if(NOT CMAKE_RUNTIME_OUTPUT_DIRECTORY)
+    set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  endif()
+endif()
+if(MINGW)
+  # The GCC runtime (libgcc, libstdc++, winpthread) goes into each module, so
+  # the DLLs load on a Windows machine that has no MinGW DLLs: they import
+  # only system DLLs and LogModule.dll. The system import libraries are
+  # import libraries whatever -static says.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
 add_library(LogModule SHARED logmodule/log_module.cpp)
 target_include_directories(LogModule PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
 target_compile_definitions(LogModule PRIVATE LOGMODULE_BUILD)
@@ -31,15 +50,19 @@ target_link_libraries(dc_objects PUBLIC LogModule)
 add_library(dc_static STATIC $<TARGET_OBJECTS:dc_objects>)
 target_link_libraries(dc_static PUBLIC dc_objects)
 if(WIN32)
-  target_link_libraries(dc_static PUBLIC winmm)
+  target_link_libraries(dc_static PUBLIC winmm uuid)
 endif()
 
 add_library(DataCenter SHARED $<TARGET_OBJECTS:dc_objects>)
 target_link_libraries(DataCenter PRIVATE LogModule)
 target_include_directories(DataCenter INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
 if(WIN32)
-  target_link_libraries(DataCenter PRIVATE winmm)
+  target_link_libraries(DataCenter PRIVATE winmm uuid)
   target_link_options(DataCenter PRIVATE ${PROJECT_SOURCE_DIR}/cmake/DataCenter.def)
+  # DataCenter.dll and LogModule.dll, not MinGW's default libDataCenter.dll:
+  # hosts load the library by that name.
+  set_target_properties(DataCenter LogModule PROPERTIES PREFIX "")
+  set_target_properties(DataCenter PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/DataCenter.def)
 else()
   target_link_options(DataCenter PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/DataCenter.map -Wl,--no-undefined)
   set_target_properties(DataCenter PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/DataCenter.map)

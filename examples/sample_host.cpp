@@ -199,6 +199,7 @@ int main(int argc, char** argv) {
   ShowClassroom(dc);
 
   dc->Uninit();
-  std::printf("released, count %u\n", dc->Release());
+  // ULONG is unsigned long in the Windows SDK and 32 bits wide everywhere.
+  std::printf("released, count %u\n", static_cast<uint32_t>(dc->Release()));
   return 0;
 }

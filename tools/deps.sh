@@ -7,7 +7,7 @@ want=()
 for leg in "${@:-linux}"; do
   case "$leg" in
     linux) want+=(cmake g++ make libgtest-dev libgmock-dev binutils pkg-config) ;;
-    windows) want+=(g++-mingw-w64-x86-64-posix googletest wine64 wine) ;;
+    windows) want+=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 wine) ;;
     fuzz) want+=(clang libclang-rt-14-dev) ;;
     bench) want+=(libbenchmark-dev libsqlite3-dev) ;;
     *) echo "deps.sh: unknown leg $leg" >&2; exit 2 ;;

@@ -4,9 +4,12 @@
 
 namespace {
 
+// The SDK's IUnknown adds a template QueryInterface beside the table's one.
+using QueryInterfaceOp = HRESULT (STDMETHODCALLTYPE IUnknown::*)(REFIID, void**);
+
 TEST(TableOrder, IUnknownAndIClassFactory) {
   dctest::ExpectTableOrder<IClassFactory>("IClassFactory", {
-      DC_SLOT(IClassFactory, QueryInterface),
+      DC_SLOT_AS(IClassFactory, QueryInterface, QueryInterfaceOp),
       DC_SLOT(IClassFactory, AddRef),
       DC_SLOT(IClassFactory, Release),
       DC_SLOT(IClassFactory, CreateInstance),
@@ -17,7 +20,7 @@ TEST(TableOrder, IUnknownAndIClassFactory) {
 // The 200 operations follow the three of IUnknown; the destructor comes last.
 TEST(TableOrder, IDataCenter) {
   dctest::ExpectTableOrder<IDataCenter>("IDataCenter", {
-      DC_SLOT(IDataCenter, QueryInterface),
+      DC_SLOT_AS(IDataCenter, QueryInterface, QueryInterfaceOp),
       DC_SLOT(IDataCenter, AddRef),
       DC_SLOT(IDataCenter, Release),
       DC_SLOT(IDataCenter, Init),

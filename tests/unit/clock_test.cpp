@@ -73,18 +73,30 @@ TEST_F(ClockTest, ServerTimeBeforeAnySetIsSecondsSinceTheTickOrigin) {
   EXPECT_EQ(stamp.GetServerTime(), static_cast<uint32_t>(tick / 1000u));
 }
 
+// Sets the TZ the C library reads (null: none) and makes it re-read it. The
+// Windows CRT takes the same "NAMEoffset" form as POSIX, west positive.
+void SetZone(const char* zone) {
+#ifdef _WIN32
+  _putenv_s("TZ", zone != nullptr ? zone : "");
+  _tzset();
+#else
+  if (zone != nullptr) {
+    setenv("TZ", zone, 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+#endif
+}
+
 class TimeZoneTest : public ::testing::TestWithParam<std::pair<const char*, int>> {
  protected:
-  void TearDown() override {
-    unsetenv("TZ");
-    tzset();
-  }
+  void TearDown() override { SetZone(nullptr); }
 };
 
 // POSIX zone names count west as positive: "UTC-8" is eight hours east.
 TEST_P(TimeZoneTest, WholeHourZones) {
-  setenv("TZ", GetParam().first, 1);
-  tzset();
+  SetZone(GetParam().first);
   EXPECT_EQ(qz::CalcTimeZone(), GetParam().second) << GetParam().first;
 }
 
@@ -94,13 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Zones, TimeZoneTest,
                                            std::make_pair("UTC3", -3), std::make_pair("UTC-3", 3)));
 
 TEST(TimeZone, HalfHourZoneDependsOnTheMinute) {
-  setenv("TZ", "IST-5:30", 1);
-  tzset();
+  SetZone("IST-5:30");
   const std::time_t t = std::time(nullptr);
   const int expected = std::localtime(&t)->tm_min >= 30 ? 5 : 6;
   const int got = qz::CalcTimeZone();
-  unsetenv("TZ");
-  tzset();
+  SetZone(nullptr);
   // The minute can turn between the two readings; either side is right then.
   EXPECT_TRUE(got == expected || got == 5 || got == 6) << got;
 }
