@@ -212,6 +212,49 @@ void ShowNoticesAndRecent(IDataCenter* dc) {
                 latest[i]->GetAccountMsgItemText1(0));
 }
 
+// The classroom's queues and boards: hands raised and shown in order, the
+// mic queue, the video windows with the lecturer first, and pinned items.
+void ShowClassroomLists(ITgroupChannel* room) {
+  room->GetLecturer()->SetUserID(5000);
+  room->GetLecturer()->SetUserNickname("Ms Lin");
+
+  ITGroupHandupList* hands = room->GetHandupList();
+  for (uint32_t id : {5002u, 5003u, 5002u}) {
+    hands->AddToHandupOrder(id);  // Ben raises twice and goes to the back
+    hands->AddHandupUser(id);
+  }
+  ITgroupHandupListUser* raised[4] = {};
+  const uint32_t raised_count = hands->GetHandupUsersInOrder(raised, 4);
+  std::printf("  hands up:");
+  for (uint32_t i = 0; i < raised_count; ++i)
+    std::printf(" %s", room->GetChannelUser(raised[i]->GetUserID())->GetUserNickname());
+  std::printf("\n");
+
+  // The first raised hand is given the mic ahead of Amy.
+  ITGroupMicList* mic = room->GetMicList();
+  mic->AddMicOrder(5001);
+  mic->AddMicOrder(raised[0]->GetUserID());
+  mic->MoveMicOrderToFront(raised[0]->GetUserID());
+  hands->RemoveHandup(raised[0]->GetUserID());
+  std::printf("  on the mic first: %s\n", room->GetChannelUser(mic->GetFirstMicOrderUserID())->GetUserNickname());
+
+  // The lecturer is on the mic without a video window, so every window
+  // moves one place back to leave him the first.
+  mic->AddMicOrder(5000);
+  room->GetDoubleVideoUserList()->AddDoubleVideoUser(5001);
+  room->GetDoubleVideoUserList()->AddDoubleVideoUser(5003);
+  std::printf("  video windows: %s %u, Amy %u, Cai %u\n", room->GetLecturer()->GetUserNickname(),
+              room->GetVideoUserIndex(5000), room->GetVideoUserIndex(5001), room->GetVideoUserIndex(5003));
+
+  ITgroupContentBoard* board = room->GetContentBoard();
+  board->AddBoardItemBack(1, 1, "Homework: page 12");
+  board->AddBoardItemFront(2, 1, "Quiz on Friday");
+  board->AddBoardItemBack(1, 1, "Homework: pages 12 and 13");  // replaces the first item, at the back
+  ITgroupBoardItemInfo* items[4] = {};
+  const uint32_t item_count = board->GetAllBoardItems(items, 4);
+  for (uint32_t i = 0; i < item_count; ++i) std::printf("  board: %s\n", items[i]->GetItemText());
+}
+
 // A classroom: the channel of a tgroup, students joining its roster, room
 // messages queued as they arrive and drained as they are drawn, and a
 // permission check against the words the server sent; then its programme.
@@ -249,6 +292,7 @@ void ShowClassroom(IDataCenter* dc) {
   room->SetRolePermissionBits(1, 3, &none, 1);
   std::printf("  permission 5 for me: %s, on Amy: %s\n", room->CheckPermission(5, 0, 1) ? "yes" : "no",
               room->CheckUserPermission(5, room->GetChannelUser(5001)) ? "yes" : "no");
+  ShowClassroomLists(room);
   ShowProgramme(room);
   dc->RemoveTgroupChannel(88);
 }
