@@ -1,10 +1,8 @@
-// Channel operations over the course programme, which arrive with the
-// programme manager.
+// Channel operations over the course programme.
 #include "channel/tgroup_channel.h"
-#include "datacenter/unbuilt.h"
 
 namespace qz {
 
-ITgroupProgramManager* CTgroupChannel::GetProgramManager() { DC_UNBUILT(nullptr); }
+ITgroupProgramManager* CTgroupChannel::GetProgramManager() { return &program_manager_; }
 
 }  // namespace qz

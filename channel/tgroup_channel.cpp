@@ -31,8 +31,7 @@ void CTgroupChannel::Reset(uint32_t mask) {
   }
   if (mask & kResetPermissions) permissions_.Clear();
   if (mask & kResetLiveInfo) {
-    // Lists, live info and content board: the live info's ResetLiveInfo(1),
-    // which also resets the lecturer, goes here.
+    live_info_.ResetLiveInfo(1);
     ClearKeyedValues();
     live_value64_ = 0;
   }
@@ -41,31 +40,29 @@ void CTgroupChannel::Reset(uint32_t mask) {
     ClearPendingUserIDs();
     ClearIdSetA();
   }
-  // kResetMicList (lists): the mic list's ClearMicList.
-  // kResetHandupList (lists): the hand-up list's ClearHandupList.
+  if (mask & kResetMicList) mic_list_.ClearMicList();
+  if (mask & kResetHandupList) handup_list_.ClearHandupList();
   if (mask & kResetRoomMessages) ClearRoomMessages();
-  // kResetVSHolder (function holders): VS state 0, VS holder reset.
-  // kResetDSHolder (function holders): DS state 0, DS holder reset.
+  if (mask & kResetVSHolder) holders_.ResetVSHolder();
+  if (mask & kResetDSHolder) holders_.ResetDSHolder();
   if (mask & kResetMediaAddress) {
     media_value_a_ = 0;
     media_ip_.Clear();
     media_value_b_ = 0;
   }
-  // kResetPptHolder (function holders): Ppt state and value 0, Ppt holder
-  // reset.
+  if (mask & kResetPptHolder) holders_.ResetPptHolder();
   if (mask & kResetMediaFlag) media_flag_ = 0;
-  // kResetInvitedMicList (lists): the invited mic list emptied.
-  // kResetWBHolder (function holders): WB state 0, WB holder reset.
-  // kResetVFileHolder (function holders): VFile states A and B 0, VFile
-  // holder reset.
-  // kResetProgram (programme): the programme manager's Reset.
-  // kResetInvitedVideoList (lists): the invited video list emptied.
-  // kResetDoubleVideoList (lists): the double-video list emptied.
-  // kResetDesignatedUserA (function holders): designated user A 0.
-  // kResetVRHolder (function holders): VR states A and B 0, VR holder reset.
-  // kResetDesignatedUserB (function holders): designated user B 0.
-  // kResetMPHolder (function holders): MP state 0, MP holder reset.
-  // kResetLSHolder (function holders): LS state 0, LS holder reset.
+  if (mask & kResetInvitedMicList) invited_mic_users_.RemoveAllInvitedMicUsers();
+  if (mask & kResetWBHolder) holders_.ResetWBHolder();
+  if (mask & kResetVFileHolder) holders_.ResetVFileHolder();
+  if (mask & kResetProgram) program_manager_.Reset();
+  if (mask & kResetInvitedVideoList) invited_video_users_.RemoveAllInvitedVideoUsers();
+  if (mask & kResetDoubleVideoList) double_video_users_.RemoveAllDoubleVideoUsers();
+  if (mask & kResetDesignatedUserA) designated_user_a_ = 0;
+  if (mask & kResetVRHolder) holders_.ResetVRHolder();
+  if (mask & kResetDesignatedUserB) designated_user_b_ = 0;
+  if (mask & kResetMPHolder) holders_.ResetMPHolder();
+  if (mask & kResetLSHolder) holders_.ResetLSHolder();
 }
 
 uint32_t CTgroupChannel::GetTgroupID() { return tgroup_id_; }

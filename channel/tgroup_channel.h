@@ -21,12 +21,20 @@
 #include <set>
 #include <vector>
 
+#include "channel/channel_tables.h"
+#include "channel/content_board.h"
+#include "channel/function_holders.h"
+#include "channel/hand_list.h"
+#include "channel/live_info.h"
+#include "channel/mic_list.h"
+#include "channel/video_lists.h"
 #include "dc/Channel.h"
 #include "frame/text.h"
 #include "groups/permission_tables.h"
 #include "messages/tgroup_msg.h"
 #include "participants/tgroup_myself.h"
 #include "participants/tgroup_user.h"
+#include "programs/program_manager.h"
 
 namespace qz {
 
@@ -410,19 +418,23 @@ class CTgroupChannel : public ITgroupChannel {
   uint32_t value_a_ = 0;
   uint32_t value_e_ = 0;
 
-  // Function holders and designated users: designated users A and B go here.
+  // Designated users: bare user ids, 0 for nobody.
+  uint32_t designated_user_a_ = 0;
+  uint32_t designated_user_b_ = 0;
 
   // Classroom values.
   uint8_t flag_i_ = 0;
 
-  // Function holders and designated users: the Ppt, WB, DS, LS, VS, VFile,
-  // VR, MP and AC holders with their state bytes and values go here.
+  // Function holders: the Ppt, WB, DS, LS, VS, VFile, VR, MP and AC
+  // holders with their state bytes and values.
+  CFunctionHolders holders_;
 
   // Classroom values.
   uint32_t counters_[4] = {0, 0, 0, 0};
   uint32_t value_l_ = 0xFFFFFFFFu;
 
-  // Channel lists and tables: the text items and number items go here.
+  // Text items and number items.
+  CChannelItems items_;
 
   // Classroom values.
   uint8_t media_flag_ = 0;
@@ -468,28 +480,41 @@ class CTgroupChannel : public ITgroupChannel {
   // Room messages, front first; never more than kRoomMessageLimit.
   std::deque<std::unique_ptr<CMessageTgroupItem>> room_messages_;
 
-  // Channel lists and tables: the keyed values, the pair entries and the
-  // mode list go here.
+  // Keyed values, pair entries and the mode list (of stored modes).
+  CKeyedValues keyed_values_;
+  CPairEntries pair_entries_;
+  CModeList mode_list_;
 
   // Classroom values.
   uint8_t flag_g_ = 0;
   uint32_t value_i_ = 0;
   uint32_t value_j_ = 0;
 
-  // Channel lists and tables: id list A, id list B and the id pairs go here.
+  // Id lists A and B and the id pairs.
+  CIdList id_list_a_;
+  CIdList id_list_b_;
+  CIdPairs id_pairs_;
 
   // Classroom values.
   uint32_t value_k_ = 0;
 
-  // Lists, live info and content board: the hand-up, mic, double-video,
-  // invited video and invited mic lists and the live info go here.
+  // The hand-up, mic, double-video, invited video and invited mic lists
+  // and the live info with the lecturer.
+  CTgroupChannelHandList handup_list_;
+  CTgroupChannelMicList mic_list_;
+  CTgroupDoubleVideoUserList double_video_users_;
+  CTgroupInvitedVideoUserList invited_video_users_;
+  CTgroupInvitedMicUserList invited_mic_users_;
+  CLiveInfoImpl live_info_;
 
-  // Programme: the programme manager goes here.
+  // Programme.
+  CTgroupProgramManager program_manager_;
 
   // Classroom values.
   uint8_t flag_o_ = 1;
 
-  // Lists, live info and content board: the content board goes here.
+  // The content board; no Reset bit touches it.
+  CTgroupContentBoard content_board_;
 
   // Classroom values.
   uint64_t value64_ = 0;
@@ -501,7 +526,8 @@ class CTgroupChannel : public ITgroupChannel {
   uint32_t value_y_ = 0;
   uint32_t value_z_ = 0;
 
-  // Channel lists and tables: the current mode goes here.
+  // The current mode, a stored mode like those of the mode list.
+  uint32_t current_mode_ = 0;
 
   // Permission tables.
   CPermissionTables permissions_;

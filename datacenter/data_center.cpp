@@ -49,16 +49,22 @@ void CDataCenterImpl::ClearAllData() {
   retired_watching_users_.clear();
 
   // 6. recent-access records
+  recent_access_.clear();
 
   // 7. one-to-one histories
+  single_msg_lists_.clear();
 
   // 8. verify requests
+  verify_msgs_.clear();
 
   // 9. watched-by notices
+  watched_by_msgs_.clear();
 
   // 10. system notices
+  RemoveAllSystemNotice();
 
   // 11. common notices
+  RemoveAllCommonNotice();
 
   // 12. education tasks
   RemoveAllEducationTask();
@@ -70,10 +76,15 @@ void CDataCenterImpl::ClearAllData() {
   RemoveAllTgroupChannel();
 
   // 15. group histories
+  tgroup_msg_lists_.clear();
 
   // 16. official accounts
+  RemoveAllOfficialAccount();
 
-  // 17. stage property records and ids
+  // 17. stage property records and ids; the text and the tag are settings
+  // and stay
+  stage_properties_.clear();
+  ClearStagePropertyId();
 
 }
 

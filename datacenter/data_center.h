@@ -12,14 +12,20 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "DataCenter.h"
 #include "channel/tgroup_channel.h"
 #include "datacenter/match_patterns.h"
+#include "datacenter/message_list.h"
 #include "frame/clock.h"
 #include "frame/text.h"
+#include "groups/official_account.h"
+#include "groups/stage_property_info.h"
 #include "groups/tgroup_simple_info.h"
+#include "messages/notices.h"
+#include "messages/verify_msg.h"
 #include "people/colleague_user.h"
 #include "people/friend_user.h"
 #include "people/myself_user.h"
@@ -311,13 +317,27 @@ class CDataCenterImpl : public IDataCenter {
   std::map<uint32_t, std::unique_ptr<CMedalConfigInfo>> medals_;
 
   // One-to-one and group chat histories.
+  std::map<uint32_t, std::unique_ptr<CSingleMsgList>> single_msg_lists_;  // by peer user id
+  std::map<uint32_t, std::unique_ptr<CTgroupMsgList>> tgroup_msg_lists_;  // by tgroup id
 
 
   // Recent contacts.
-
+  // Keyed by kind * 2^32 + id: by kind first, by id within a kind.
+  std::map<uint64_t, std::unique_ptr<IRecentAccess>> recent_access_;
 
   // Notices, verify requests and watched-by notices.
-
+  // Byte-wise key order; looked up by the host's own characters, without a copy.
+  struct NoticeKeyLess {
+    using is_transparent = void;
+    bool operator()(const CText& a, const CText& b) const { return a < b; }
+    bool operator()(const CText& a, const char* b) const;
+    bool operator()(const char* a, const CText& b) const;
+  };
+  std::map<CText, std::unique_ptr<CSystemNotice>, NoticeKeyLess> system_notices_;
+  std::map<uint32_t, std::unique_ptr<CCommonNotice>> common_notices_;
+  // Per tgroup and per watched user; several messages may share a key.
+  std::map<uint32_t, std::unique_ptr<CTgroupVerifyMsgList>> verify_msgs_;
+  std::map<uint32_t, std::multimap<int64_t, std::unique_ptr<CWatchedByNotifyMsgItem>>> watched_by_msgs_;
 
   // Group profiles and channels.
   std::map<uint32_t, std::unique_ptr<CTgroupSimpleInfo>> tgroup_infos_;
@@ -328,7 +348,14 @@ class CDataCenterImpl : public IDataCenter {
   CTgroupChannel* FindTgroupChannel(const char* operation, Predicate predicate);
 
   // Official accounts and stage properties.
-
+  std::map<uint32_t, std::unique_ptr<COfficialAccount>> official_accounts_;
+  CText stage_property_text_;
+  CText stage_property_tag_;
+  std::map<uint32_t, std::unique_ptr<CStagePropertyInfo>> stage_properties_;
+  // The ids in the order they were first added, and the same ids for the
+  // membership test.
+  std::vector<uint32_t> stage_property_ids_;
+  std::set<uint32_t> stage_property_id_set_;
 
   // Id flag and marked-id tables, match patterns, stored texts and text lists.
   std::map<uint32_t, uint8_t> id_flags_;

@@ -10,7 +10,7 @@
 
 namespace qz {
 
-class CMessageSingleItem : public CChatMsg<ISingleMsg> {
+class CMessageSingleItem final : public CChatMsg<ISingleMsg> {
  public:
   static constexpr uint32_t kMessageType = 0;
 

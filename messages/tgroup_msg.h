@@ -16,7 +16,7 @@
 
 namespace qz {
 
-class CMessageTgroupItem : public CChatMsg<ITgroupMsg> {
+class CMessageTgroupItem final : public CChatMsg<ITgroupMsg> {
  public:
   static constexpr uint32_t kMessageType = 6;
 

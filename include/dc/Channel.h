@@ -135,7 +135,8 @@ struct ITgroupChannel {
   virtual ITGroupHandupList* GetHandupList() = 0;
   virtual ITgroupDoubleVideoUserList* GetDoubleVideoUserList() = 0;
   // The user's place in the video layout, the lecturer always first; 0 for
-  // a user who is not shown.
+  // a user who is not shown (1 while the lecturer is on the mic without a
+  // video window, as everyone then moves one place back).
   virtual uint32_t GetVideoUserIndex(uint32_t userId) = 0;
   // The double-video users, plus one when the VS state is not 0.
   virtual uint32_t GetVideoUserCount() = 0;
@@ -226,7 +227,9 @@ struct ITgroupChannel {
   virtual void RemoveMode(uint32_t hostMode) = 0;
   virtual uint32_t GetChannelValueJ() = 0;
   virtual void SetChannelValueJ(uint32_t value) = 0;
-  // Copies the host's vector (host and component share its layout).
+  // SetIdListB and SetIdListA copy the host's own vector, read in place: host
+  // and library must be built against the same standard library, so that
+  // they share std::vector's layout.
   virtual void SetIdListB(const std::vector<uint32_t>& ids) = 0;
   virtual void ClearIdListB() = 0;
   virtual uint32_t GetIdListBCount() = 0;

@@ -2,17 +2,10 @@
 #include <type_traits>
 
 #include "DataCenter.h"
+#include "tests/support/base_profile_slots.h"
 #include "tests/support/table_order.h"
 
 namespace {
-
-#define DC_BASE_PROFILE_SLOTS(I)                                                                   \
-  DC_SLOT(I, GetUserValue), DC_SLOT(I, SetUserValue), DC_SLOT(I, GetUserID), DC_SLOT(I, SetUserID),   \
-      DC_SLOT(I, GetUserAccount), DC_SLOT(I, SetUserAccount), DC_SLOT(I, GetUserNickname),           \
-      DC_SLOT(I, SetUserNickname), DC_SLOT(I, GetUserText), DC_SLOT(I, SetUserText),                 \
-      DC_SLOT(I, GetUserRole), DC_SLOT(I, SetUserRole), DC_SLOT(I, GetUserFlagA),                    \
-      DC_SLOT(I, SetUserFlagA), DC_SLOT(I, GetUserEntryCount), DC_SLOT(I, GetUserEntryKey),          \
-      DC_SLOT(I, GetUserEntryText), DC_SLOT(I, AddUserEntry)
 
 TEST(TableOrder, ITgroupUserBasePorfile) {
   static_assert(!std::has_virtual_destructor<ITgroupUserBasePorfile>::value, "no destructor entry");

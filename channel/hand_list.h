@@ -1,0 +1,53 @@
+// CTgroupChannelHandList: a classroom's raised hands and the order they are
+// shown in.
+#ifndef DATACENTER_CHANNEL_HAND_LIST_H_
+#define DATACENTER_CHANNEL_HAND_LIST_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "dc/ChannelLists.h"
+#include "channel/user_records.h"
+#include "participants/role_users.h"
+
+namespace qz {
+
+class CTgroupChannelHandList : public ITGroupHandupList {
+ public:
+  static constexpr uint32_t kDefaultHandupValue = 30;
+
+  CTgroupChannelHandList() = default;
+  CTgroupChannelHandList(const CTgroupChannelHandList&) = delete;
+  CTgroupChannelHandList& operator=(const CTgroupChannelHandList&) = delete;
+
+  void SetHandupValue(uint32_t value) override { handup_value_ = value; }
+  uint32_t GetHandupValue() override { return handup_value_; }
+  void ClearHandupList() override;
+  uint32_t GetHandupOrderCount() override { return static_cast<uint32_t>(order_.size()); }
+  bool IsInHandupOrder(uint32_t userId) override { return GetHandupOrderIndex(userId) >= 0; }
+  void RemoveHandup(uint32_t userId) override;
+  void ClearHandupOrder() override { order_.clear(); }
+  int32_t GetHandupOrderIndex(uint32_t userId) override;
+  void SetHandupOrder(const uint32_t* ids, uint32_t count) override;
+  uint32_t GetHandupOrder(uint32_t* ids, uint32_t capacity) override;
+  void AddToHandupOrder(uint32_t userId) override;
+  void RemoveFromHandupOrder(uint32_t userId) override;
+  int32_t FindHandupOrderIndex(uint32_t userId) override { return GetHandupOrderIndex(userId); }
+  void RemoveAllHandupUsers() override { users_.Clear(); }
+  void RemoveHandupUser(uint32_t userId) override { users_.Remove(userId); }
+  ITgroupHandupListUser* AddHandupUser(uint32_t userId) override { return users_.Add(userId); }
+  ITgroupHandupListUser* GetHandupUser(uint32_t userId) override { return users_.Find(userId); }
+  uint32_t GetHandupUsersInOrder(ITgroupHandupListUser** users, uint32_t capacity) override;
+
+  virtual ~CTgroupChannelHandList() = default;
+
+ private:
+  CRecordMap<CTgroupHandUser> users_;
+  // Front first; never sorted, and free to name ids that have no record.
+  std::vector<uint32_t> order_;
+  uint32_t handup_value_ = kDefaultHandupValue;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_CHANNEL_HAND_LIST_H_

@@ -1,0 +1,319 @@
+// CMessageList: one chat history (a peer's or a tgroup's), and the set of
+// server sequence numbers it has seen.
+//
+// A history orders its messages by a 64-bit key: the server sequence in the
+// high 32 bits, 0 or a local index in the low 32 bits (a message created
+// here before the server numbered it). It also maps keys of local messages
+// to the sequence the server assigned later and remembers which sequences
+// the host has checked.
+//
+// The host calls these operations on every message it receives or pages,
+// and a one-to-one history has no size limit, so every keyed question is
+// answered by a tree look-up or a range of the key order, never by a walk
+// over the whole history; the indexes that make that possible are described
+// at their members. Only the removals by content kind or reference, which
+// must look at every message anyway, walk the history.
+#ifndef DATACENTER_DATACENTER_MESSAGE_LIST_H_
+#define DATACENTER_DATACENTER_MESSAGE_LIST_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "frame/alloc.h"
+#include "messages/single_msg.h"
+#include "messages/tgroup_msg.h"
+
+namespace qz {
+
+// A set of 32-bit sequence numbers kept as disjoint, non-adjacent closed
+// ranges: the server numbers messages consecutively, so a history that has
+// checked a hundred thousand sequences usually holds a handful of ranges.
+class CSequenceSet {
+ public:
+  bool Contains(uint32_t sequence) const;
+  // False only when memory for a new range cannot be had.
+  bool Insert(uint32_t sequence);
+  void Clear() { ranges_.clear(); }
+  std::size_t RangeCount() const { return ranges_.size(); }
+
+ private:
+  std::map<uint32_t, uint32_t> ranges_;  // first → last
+};
+
+inline uint32_t SequenceOfKey(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
+inline uint32_t LocalIndexOfKey(uint64_t key) { return static_cast<uint32_t>(key); }
+inline uint64_t KeyOfSequence(uint32_t sequence) { return static_cast<uint64_t>(sequence) << 32; }
+
+// Msg is the message class the history creates, I the interface it hands out.
+template <typename Msg, typename I>
+class CMessageList {
+ public:
+  CMessageList() = default;
+  CMessageList(const CMessageList&) = delete;
+  CMessageList& operator=(const CMessageList&) = delete;
+
+  // A key for a message of sequence `sequence`; for 0, a local key under
+  // the highest sequence seen so far with the next local index.
+  uint64_t MakeKey(uint32_t sequence);
+  // Records that the first message (in key order) with local index
+  // `localIndex` was numbered `sequence` by the server. A key bound once
+  // keeps its sequence. False for index 0, no such message, or no memory.
+  bool Bind(uint32_t localIndex, uint32_t sequence);
+  // The bound sequence of `key`, or its high half when it was never bound.
+  uint32_t SequenceOf(uint64_t key) const;
+  // The lowest key bound to `sequence`, or the server key of `sequence`.
+  uint64_t KeyOf(uint32_t sequence) const;
+
+  // The message under `key`, created when there is none; null only when
+  // memory runs out (nothing is left half-stored then).
+  Msg* FindOrCreate(uint64_t key);
+  Msg* Find(uint64_t key) const;
+  Msg* Last() const;
+  uint32_t Count() const { return static_cast<uint32_t>(messages_.size()); }
+
+  // Destroys the message under `key`, if any.
+  void Remove(uint64_t key);
+  // Destroys the `count` messages with the lowest keys (all when fewer).
+  void RemoveLowest(std::size_t count);
+  // Destroys every message for which `match(message)` holds.
+  template <typename Match>
+  void RemoveIf(Match match);
+  // Unlists the first message whose key's high half equals `sequence`
+  // without destroying it: the host may still hold it. The history keeps
+  // it until Clear or its own destruction, so it neither dangles nor leaks.
+  void Detach(uint64_t sequence);
+  std::size_t DetachedCount() const { return detached_.size(); }
+
+  // Whether a message of `sequence` has the time `time` (a 64-bit time
+  // whose high half is 0).
+  bool Exists(uint32_t sequence, uint32_t time) const;
+  // True when `sequence` was checked before; otherwise remembers it.
+  bool CheckSequence(uint32_t sequence);
+
+  // Destroys every message (detached ones too) and forgets the checked
+  // sequences. Bindings, the next local index and the highest sequence stay,
+  // so keys made afterwards are never reused.
+  void Clear();
+
+  // Pages through the history; see the data center's GetSingleMsgList.
+  // Messages of content kind `skipA` or `skipB` are passed over.
+  uint32_t Query(I** array, uint64_t fromKey, uint32_t count, bool older, uint32_t skipA, uint32_t skipB) const;
+
+ private:
+  using Messages = std::map<uint64_t, std::unique_ptr<Msg>>;
+
+  // Orders keys by local index first, then by key: the first key of a local
+  // index is the lower bound of the index itself (whose high half is 0).
+  struct ByLocalIndex {
+    bool operator()(uint64_t a, uint64_t b) const {
+      const uint32_t ia = LocalIndexOfKey(a);
+      const uint32_t ib = LocalIndexOfKey(b);
+      return ia != ib ? ia < ib : a < b;
+    }
+  };
+
+  typename Messages::iterator Erase(typename Messages::iterator it);
+
+  // The history, in key order.
+  Messages messages_;
+  // Index for Bind: the keys of listed messages whose local index is not 0
+  // (index 0 never binds, so server messages cost nothing here), ordered by
+  // local index and then key, so the first message of an index in key order
+  // is one lower_bound away. Kept in step by every insertion and erasure.
+  std::set<uint64_t, ByLocalIndex> local_keys_;
+  // Bindings, key → sequence, for SequenceOf.
+  std::map<uint64_t, uint32_t> key_sequences_;
+  // The same bindings as (sequence, key) pairs, for KeyOf: the lowest key of
+  // a sequence is the lower bound of (sequence, 0).
+  std::set<std::pair<uint32_t, uint64_t>> sequence_keys_;
+  // Messages unlisted by Detach, owned until Clear or destruction.
+  std::vector<std::unique_ptr<Msg>> detached_;
+  CSequenceSet seen_;
+  uint32_t next_local_index_ = 1;
+  uint32_t highest_sequence_ = 0;
+};
+
+template <typename Msg, typename I>
+uint64_t CMessageList<Msg, I>::MakeKey(uint32_t sequence) {
+  if (sequence > highest_sequence_) highest_sequence_ = sequence;
+  if (sequence != 0) return KeyOfSequence(sequence);
+  return KeyOfSequence(highest_sequence_) + next_local_index_++;
+}
+
+template <typename Msg, typename I>
+bool CMessageList<Msg, I>::Bind(uint32_t localIndex, uint32_t sequence) {
+  if (localIndex == 0) return false;
+  auto first = local_keys_.lower_bound(static_cast<uint64_t>(localIndex));
+  if (first == local_keys_.end() || LocalIndexOfKey(*first) != localIndex) return false;
+  const uint64_t key = *first;
+  if (key_sequences_.count(key) != 0) return true;
+  if (!TryInsert([&] { key_sequences_.emplace(key, sequence); })) return false;
+  if (!TryInsert([&] { sequence_keys_.emplace(sequence, key); })) {
+    key_sequences_.erase(key);
+    return false;
+  }
+  return true;
+}
+
+template <typename Msg, typename I>
+uint32_t CMessageList<Msg, I>::SequenceOf(uint64_t key) const {
+  auto bound = key_sequences_.find(key);
+  return bound != key_sequences_.end() ? bound->second : SequenceOfKey(key);
+}
+
+template <typename Msg, typename I>
+uint64_t CMessageList<Msg, I>::KeyOf(uint32_t sequence) const {
+  auto first = sequence_keys_.lower_bound(std::make_pair(sequence, uint64_t{0}));
+  if (first != sequence_keys_.end() && first->first == sequence) return first->second;
+  return KeyOfSequence(sequence);
+}
+
+template <typename Msg, typename I>
+Msg* CMessageList<Msg, I>::FindOrCreate(uint64_t key) {
+  auto at = messages_.lower_bound(key);
+  if (at != messages_.end() && at->first == key) return at->second.get();
+  std::unique_ptr<Msg> created = MakeOwned<Msg>();
+  if (created == nullptr) return nullptr;
+  Msg* message = created.get();
+  typename Messages::iterator stored;
+  if (!TryInsert([&] { stored = messages_.emplace_hint(at, key, std::move(created)); })) return nullptr;
+  if (LocalIndexOfKey(key) != 0 && !TryInsert([&] { local_keys_.insert(key); })) {
+    messages_.erase(stored);
+    return nullptr;
+  }
+  return message;
+}
+
+template <typename Msg, typename I>
+Msg* CMessageList<Msg, I>::Find(uint64_t key) const {
+  auto found = messages_.find(key);
+  return found != messages_.end() ? found->second.get() : nullptr;
+}
+
+template <typename Msg, typename I>
+Msg* CMessageList<Msg, I>::Last() const {
+  return messages_.empty() ? nullptr : messages_.rbegin()->second.get();
+}
+
+template <typename Msg, typename I>
+typename CMessageList<Msg, I>::Messages::iterator CMessageList<Msg, I>::Erase(typename Messages::iterator it) {
+  if (LocalIndexOfKey(it->first) != 0) local_keys_.erase(it->first);
+  return messages_.erase(it);
+}
+
+template <typename Msg, typename I>
+void CMessageList<Msg, I>::Remove(uint64_t key) {
+  auto found = messages_.find(key);
+  if (found != messages_.end()) Erase(found);
+}
+
+template <typename Msg, typename I>
+void CMessageList<Msg, I>::RemoveLowest(std::size_t count) {
+  for (; count > 0 && !messages_.empty(); --count) Erase(messages_.begin());
+}
+
+template <typename Msg, typename I>
+template <typename Match>
+void CMessageList<Msg, I>::RemoveIf(Match match) {
+  for (auto it = messages_.begin(); it != messages_.end();) {
+    if (match(*it->second)) {
+      it = Erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+template <typename Msg, typename I>
+void CMessageList<Msg, I>::Detach(uint64_t sequence) {
+  // The messages of a sequence are the key range [sequence << 32, (sequence + 1) << 32).
+  if (sequence > 0xFFFFFFFFull) return;
+  auto first = messages_.lower_bound(KeyOfSequence(static_cast<uint32_t>(sequence)));
+  if (first == messages_.end() || SequenceOfKey(first->first) != sequence) return;
+  // When the message cannot be parked for lack of memory it stays listed:
+  // better a message still shown than a pointer the host holds dangling.
+  if (!TryInsert([&] { detached_.push_back(std::move(first->second)); })) return;
+  Erase(first);
+}
+
+template <typename Msg, typename I>
+bool CMessageList<Msg, I>::Exists(uint32_t sequence, uint32_t time) const {
+  // Only the key range of the sequence is looked at: the server message and
+  // the few local ones sent under it. Times are not indexed because the
+  // host sets them on the message itself, after it is stored.
+  const uint64_t first = KeyOfSequence(sequence);
+  const uint64_t last = first | 0xFFFFFFFFull;
+  for (auto it = messages_.lower_bound(first); it != messages_.end() && it->first <= last; ++it)
+    if (it->second->GetMessageTime() == time) return true;
+  return false;
+}
+
+template <typename Msg, typename I>
+bool CMessageList<Msg, I>::CheckSequence(uint32_t sequence) {
+  if (seen_.Contains(sequence)) return true;
+  seen_.Insert(sequence);
+  return false;
+}
+
+template <typename Msg, typename I>
+void CMessageList<Msg, I>::Clear() {
+  local_keys_.clear();
+  messages_.clear();
+  detached_.clear();
+  seen_.Clear();
+}
+
+template <typename Msg, typename I>
+uint32_t CMessageList<Msg, I>::Query(I** array, uint64_t fromKey, uint32_t count, bool older, uint32_t skipA,
+                                     uint32_t skipB) const {
+  if (count == 0 || messages_.empty()) return 0;
+  uint32_t collected = 0;
+  auto collect = [&](Msg* message) {
+    const uint32_t kind = message->GetContentKind();
+    if (kind == skipA || kind == skipB) return;
+    if (array != nullptr) array[collected] = message;
+    ++collected;
+  };
+  const bool no_start = fromKey == 0 || fromKey == ~uint64_t{0};
+  if (no_start) {
+    // `count` bounds the messages looked at, from the newest or the oldest.
+    uint32_t looked = 0;
+    if (older) {
+      for (auto it = messages_.rbegin(); it != messages_.rend() && looked < count; ++it, ++looked)
+        collect(it->second.get());
+    } else {
+      for (auto it = messages_.begin(); it != messages_.end() && looked < count; ++it, ++looked)
+        collect(it->second.get());
+    }
+    return collected;
+  }
+  auto start = messages_.find(fromKey);
+  if (start == messages_.end()) return 0;
+  if (older) {
+    // Going back from a start key, `count` bounds the messages collected.
+    for (auto it = start; it != messages_.begin() && collected < count;) {
+      --it;
+      collect(it->second.get());
+    }
+  } else {
+    uint32_t looked = 0;
+    for (auto it = std::next(start); it != messages_.end() && looked < count; ++it, ++looked)
+      collect(it->second.get());
+  }
+  return collected;
+}
+
+using CSingleMsgList = CMessageList<CMessageSingleItem, ISingleMsg>;
+using CTgroupMsgList = CMessageList<CMessageTgroupItem, ITgroupMsg>;
+
+extern template class CMessageList<CMessageSingleItem, ISingleMsg>;
+extern template class CMessageList<CMessageTgroupItem, ITgroupMsg>;
+
+}  // namespace qz
+
+#endif  // DATACENTER_DATACENTER_MESSAGE_LIST_H_

@@ -1,0 +1,68 @@
+// COfficialAccount: an official account the user follows, with the
+// messages it pushed, filed by message id. The data center's
+// official-account store creates and deletes accounts; each account
+// creates and deletes its own messages.
+#ifndef DATACENTER_GROUPS_OFFICIAL_ACCOUNT_H_
+#define DATACENTER_GROUPS_OFFICIAL_ACCOUNT_H_
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "DataCenter.h"
+#include "frame/text.h"
+#include "messages/official_account_msg.h"
+
+namespace qz {
+
+class COfficialAccount : public IOfficialAccount {
+ public:
+  explicit COfficialAccount(uint32_t account_id);
+
+  uint32_t GetOfficialAccountID() override;
+  void SetOfficialAccountID(uint32_t id) override;
+  const char* GetOfficialAccountTextA() override;
+  void SetOfficialAccountTextA(const char* text) override;
+  const char* GetOfficialAccountTextB() override;
+  void SetOfficialAccountTextB(const char* text) override;
+  uint8_t GetOfficialAccountFlagA() override;
+  void SetOfficialAccountFlagA(uint8_t flag) override;
+  uint32_t GetOfficialAccountValueA() override;
+  void SetOfficialAccountValueA(uint32_t value) override;
+  uint32_t GetOfficialAccountValueB() override;
+  void SetOfficialAccountValueB(uint32_t value) override;
+  uint32_t GetLatestMsgTime() override;
+  void SetLatestMsgTime(uint32_t time) override;
+  uint8_t GetOfficialAccountFlagB() override;
+  void SetOfficialAccountFlagB(uint8_t flag) override;
+  IOfficialAccountMsg* AddOfficialAccountMsg(uint32_t messageId, uint32_t messageTime) override;
+  IOfficialAccountMsg* GetOfficialAccountMsg(uint32_t messageId) override;
+  IOfficialAccountMsg* GetLastOfficialAccountMsg() override;
+  uint32_t GetOfficialAccountMsgCount() override;
+  uint32_t GetLatestOfficialAccountMsgs(IOfficialAccountMsg** array, uint32_t capacity) override;
+  uint32_t GetOfficialAccountMsgOutside(uint32_t low, uint32_t high, IOfficialAccountMsg** array, uint32_t capacity) override;
+  uint32_t GetOfficialAccountMsgBefore(uint32_t bound, IOfficialAccountMsg** array, uint32_t capacity) override;
+  uint32_t GetLatestOfficialAccountMsgsDesc(IOfficialAccountMsg** array, uint32_t capacity) override;
+  uint32_t GetOfficialAccountMsgOutsideDesc(uint32_t low, uint32_t high, IOfficialAccountMsg** array, uint32_t capacity) override;
+  uint32_t GetOfficialAccountMsgBeforeDesc(uint32_t bound, IOfficialAccountMsg** array, uint32_t capacity) override;
+  void RemoveOfficialAccountMsg(uint32_t messageId) override;
+  void ClearOfficialAccountMsg() override;
+  ~COfficialAccount() override;
+
+ private:
+  using MessageMap = std::map<uint32_t, std::unique_ptr<CMessageOfficialAccountItem>>;
+
+  uint32_t account_id_;
+  CText text_a_;
+  CText text_b_;
+  uint8_t flag_a_ = 0;
+  uint32_t value_a_ = 0;
+  uint32_t value_b_ = 0;
+  uint32_t latest_msg_time_ = 0;
+  uint8_t flag_b_ = 1;
+  MessageMap messages_;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_GROUPS_OFFICIAL_ACCOUNT_H_

@@ -1,0 +1,77 @@
+// The recent-access records, one class per kind of entry of the
+// recent-conversations list. The data center's recent-access store creates
+// them, files them under GetRecentKey() and deletes them.
+#ifndef DATACENTER_MESSAGES_RECENT_ACCESS_H_
+#define DATACENTER_MESSAGES_RECENT_ACCESS_H_
+
+#include <cstdint>
+
+#include "DataCenter.h"
+
+namespace qz {
+
+// Kinds of recent-access entry, the upper half of their key.
+enum RecentKind : uint8_t {
+  kRecentUser = 1,
+  kRecentTgroup = 2,
+  kRecentOfficialAccount = 3,
+  kRecentNotify = 4,
+};
+
+// The id of the single notify entry.
+constexpr uint32_t kRecentNotifyId = 9527;
+
+constexpr uint64_t MakeRecentKey(uint32_t kind, uint32_t id) {
+  return (static_cast<uint64_t>(kind) << 32) | id;
+}
+
+// What every kind shares; the kind is a constant of the class, the id is
+// fixed at construction.
+template <uint8_t kKind>
+class CRecentAccessRecord : public IRecentAccess {
+ public:
+  uint64_t GetRecentKey() override { return key_; }
+  uint8_t GetRecentType() override { return kKind; }
+  uint32_t GetRecentID() override { return id_; }
+  uint32_t GetAccessValue() override { return access_value_; }
+  void SetAccessValue(uint32_t value) override { access_value_ = value; }
+  bool GetRecentMark() override { return mark_ != 0; }
+  void SetRecentMark(bool mark) override { mark_ = mark ? 1 : 0; }
+
+ protected:
+  explicit CRecentAccessRecord(uint32_t id) : id_(id), key_(MakeRecentKey(kKind, id)) {}
+
+ private:
+  uint32_t id_;
+  uint64_t key_;
+  uint32_t access_value_ = 0;
+  uint8_t mark_ = 0;
+};
+
+class CRecentAccessUser final : public CRecentAccessRecord<kRecentUser> {
+ public:
+  explicit CRecentAccessUser(uint32_t user_id) : CRecentAccessRecord(user_id) {}
+  ~CRecentAccessUser() override;
+};
+
+class CRecentAccessTgroup final : public CRecentAccessRecord<kRecentTgroup> {
+ public:
+  explicit CRecentAccessTgroup(uint32_t tgroup_id) : CRecentAccessRecord(tgroup_id) {}
+  ~CRecentAccessTgroup() override;
+};
+
+class CRecentAccessOfficialAccount final : public CRecentAccessRecord<kRecentOfficialAccount> {
+ public:
+  explicit CRecentAccessOfficialAccount(uint32_t account_id) : CRecentAccessRecord(account_id) {}
+  ~CRecentAccessOfficialAccount() override;
+};
+
+class CRecentAccessNotify final : public CRecentAccessRecord<kRecentNotify> {
+ public:
+  explicit CRecentAccessNotify(uint32_t id) : CRecentAccessRecord(id) {}
+  ~CRecentAccessNotify() override;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_MESSAGES_RECENT_ACCESS_H_

@@ -1,0 +1,159 @@
+// The request records: group verify messages and watched-by notices, and
+// the per-tgroup container of verify messages that finds them by request id.
+#ifndef DATACENTER_MESSAGES_VERIFY_MSG_H_
+#define DATACENTER_MESSAGES_VERIFY_MSG_H_
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "DataCenter.h"
+#include "frame/text.h"
+
+namespace qz {
+
+class CTgroupVerifyMsgList;
+
+class CTgroupVerifyMsgItem : public ITgroupVerifyMsg {
+ public:
+  CTgroupVerifyMsgItem();
+
+  uint32_t GetMessageType() override;
+  ~CTgroupVerifyMsgItem() override;
+  uint64_t GetMessageTime() override;
+  void SetMessageTime(uint64_t time) override;
+  void SetMessageValue(uint32_t value) override;
+  uint32_t GetMessageValue() override;
+  uint64_t GetRequestID() override;
+  void SetRequestID(uint64_t requestId) override;
+  uint32_t GetVerifyNumber1() override;
+  void SetVerifyNumber1(uint32_t value) override;
+  const char* GetVerifyText1() override;
+  void SetVerifyText1(const char* text) override;
+  const char* GetVerifyText2() override;
+  void SetVerifyText2(const char* text) override;
+  const char* GetVerifyText3() override;
+  void SetVerifyText3(const char* text) override;
+  uint32_t GetVerifyTgroupID() override;
+  void SetVerifyTgroupID(uint32_t tgroupId) override;
+  uint32_t GetVerifyNumber2() override;
+  void SetVerifyNumber2(uint32_t value) override;
+  const char* GetVerifyText4() override;
+  void SetVerifyText4(const char* text) override;
+  const char* GetVerifyText5() override;
+  void SetVerifyText5(const char* text) override;
+  uint32_t GetVerifyNumber3() override;
+  void SetVerifyNumber3(uint32_t value) override;
+  const char* GetVerifyText6() override;
+  void SetVerifyText6(const char* text) override;
+  const char* GetVerifyText7() override;
+  void SetVerifyText7(const char* text) override;
+  const char* GetVerifyText8() override;
+  void SetVerifyText8(const char* text) override;
+  uint32_t GetVerifyNumber4() override;
+  void SetVerifyNumber4(uint32_t value) override;
+  uint32_t GetVerifyNumber5() override;
+  void SetVerifyNumber5(uint32_t value) override;
+  uint32_t GetVerifyNumber6() override;
+  void SetVerifyNumber6(uint32_t value) override;
+
+ private:
+  friend class CTgroupVerifyMsgList;
+
+  uint64_t message_time_ = 0;
+  uint64_t request_id_ = 0;
+  uint32_t number1_ = 0;
+  CText text1_;
+  CText text2_;
+  CText text3_;
+  uint32_t tgroup_id_ = 0;
+  uint32_t number2_ = 0;
+  uint32_t number3_ = 0;
+  CText text4_;
+  CText text5_;
+  CText text6_;
+  CText text7_;
+  CText text8_;
+  uint32_t number4_ = 0;
+  uint32_t message_value_ = 0;
+  uint32_t number5_ = 0;
+  uint32_t number6_ = 0;
+
+  // Where the list that owns this message filed it; the list is told of
+  // every change of the request id so that its index follows.
+  CTgroupVerifyMsgList* list_ = nullptr;
+  int64_t filed_key_ = 0;
+  uint64_t filed_order_ = 0;
+};
+
+class CWatchedByNotifyMsgItem : public IWatchedByNotifyMsg {
+ public:
+  CWatchedByNotifyMsgItem();
+
+  uint32_t GetMessageType() override;
+  ~CWatchedByNotifyMsgItem() override;
+  uint64_t GetMessageTime() override;
+  void SetMessageTime(uint64_t time) override;
+  void SetMessageValue(uint32_t value) override;
+  uint32_t GetMessageValue() override;
+  uint32_t GetNotifyUserID() override;
+  void SetNotifyUserID(uint32_t userId) override;
+  void SetNotifyFlag(uint8_t flag) override;
+  uint8_t GetNotifyFlag() override;
+
+ private:
+  uint32_t user_id_ = 0;
+  uint32_t message_value_ = 0;
+  uint64_t message_time_ = 0;
+  uint8_t flag_ = 0;
+};
+
+// The verify messages of one tgroup: a multimap from a signed 64-bit key
+// to owned messages (several may share a key, kept in the order they were
+// added), with an index by request id so that the first message of a
+// request id in key order is found without a scan.
+class CTgroupVerifyMsgList {
+ public:
+  CTgroupVerifyMsgList();
+  ~CTgroupVerifyMsgList();
+  CTgroupVerifyMsgList(const CTgroupVerifyMsgList&) = delete;
+  CTgroupVerifyMsgList& operator=(const CTgroupVerifyMsgList&) = delete;
+
+  // The first message in key order whose request id is `request_id`, or
+  // null.
+  CTgroupVerifyMsgItem* Find(uint64_t request_id) const;
+  // Files a new, empty message under `key`, after those already there;
+  // null when it cannot be created.
+  CTgroupVerifyMsgItem* Add(int64_t key);
+  size_t size() const { return messages_.size(); }
+
+ private:
+  friend class CTgroupVerifyMsgItem;
+
+  struct IndexEntry {
+    uint64_t request_id;
+    int64_t key;
+    uint64_t order;
+    CTgroupVerifyMsgItem* message;
+    bool operator<(const IndexEntry& other) const {
+      if (request_id != other.request_id) return request_id < other.request_id;
+      if (key != other.key) return key < other.key;
+      return order < other.order;
+    }
+  };
+
+  static IndexEntry EntryOf(CTgroupVerifyMsgItem& message);
+  void RequestIdChanging(CTgroupVerifyMsgItem& message, uint64_t request_id);
+
+  std::multimap<int64_t, std::unique_ptr<CTgroupVerifyMsgItem>> messages_;
+  std::set<IndexEntry> by_request_id_;
+  // False once the index could not be kept up (memory ran out); Find then
+  // scans the messages instead.
+  bool index_valid_ = true;
+  uint64_t next_order_ = 0;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_MESSAGES_VERIFY_MSG_H_

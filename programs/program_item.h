@@ -1,0 +1,167 @@
+// CTgroupProgramItem: one lesson of a class's course programme.
+#ifndef DATACENTER_PROGRAMS_PROGRAM_ITEM_H_
+#define DATACENTER_PROGRAMS_PROGRAM_ITEM_H_
+
+#include <cstdint>
+
+#include "dc/Programs.h"
+#include "frame/text.h"
+
+namespace qz {
+
+// Created, shared and deleted only by CTgroupProgramManager, which alone
+// reads and changes the reference count (one per id a list or unit holds).
+class CTgroupProgramItem : public ITgroupProgramItem {
+ public:
+  CTgroupProgramItem() noexcept;
+
+  uint64_t GetProgramItemID() override { return id_; }
+  void SetProgramItemID(uint64_t id) override { id_ = id; }
+  bool IsProgramItemValid() override { return valid_; }
+  void SetProgramItemValid(bool valid) override { valid_ = valid; }
+  uint32_t GetProgramItemClassCode() override;
+  uint32_t GetProgramItemStatusCode() override;
+  uint32_t GetProgramItemModeCode() override;
+  uint64_t GetProgramItemValueA() override { return value_a_; }
+  void SetProgramItemValueA(uint64_t value) override { value_a_ = value; }
+  const char* GetProgramItemTextA() override { return text_a_.c_str(); }
+  void SetProgramItemTextA(const char* text) override { text_a_.Set(text); }
+  const char* GetProgramItemTextB() override { return text_b_.c_str(); }
+  void SetProgramItemTextB(const char* text) override { text_b_.Set(text); }
+  const char* GetProgramItemTextC() override { return text_c_.c_str(); }
+  void SetProgramItemTextC(const char* text) override { text_c_.Set(text); }
+  const char* GetProgramItemTextD() override { return text_d_.c_str(); }
+  void SetProgramItemTextD(const char* text) override { text_d_.Set(text); }
+  const char* GetProgramItemTextE() override { return text_e_.c_str(); }
+  void SetProgramItemTextE(const char* text) override { text_e_.Set(text); }
+  uint32_t GetProgramItemMode() override { return mode_; }
+  void SetProgramItemMode(uint32_t mode) override { mode_ = mode; }
+  uint8_t GetProgramItemStatus() override { return status_; }
+  void SetProgramItemStatus(uint8_t status) override { status_ = status; }
+  uint8_t GetProgramItemClass() override { return class_; }
+  void SetProgramItemClass(uint8_t itemClass) override { class_ = itemClass; }
+  uint8_t GetProgramItemFlagA() override { return flag_a_; }
+  void SetProgramItemFlagA(uint8_t flag) override { flag_a_ = flag; }
+  uint32_t GetProgramItemValueB() override { return value_b_; }
+  void SetProgramItemValueB(uint32_t value) override { value_b_ = value; }
+  const char* GetProgramItemTextF() override { return text_f_.c_str(); }
+  void SetProgramItemTextF(const char* text) override { text_f_.Set(text); }
+  const char* GetProgramItemTextG() override { return text_g_.c_str(); }
+  void SetProgramItemTextG(const char* text) override { text_g_.Set(text); }
+  const char* GetProgramItemTextH() override { return text_h_.c_str(); }
+  void SetProgramItemTextH(const char* text) override { text_h_.Set(text); }
+  uint64_t GetStartTime() override { return start_time_; }
+  void SetStartTime(uint64_t seconds) override { start_time_ = seconds; }
+  void SetProgramItemLabelA(const char* label) override { SetLabel(label_a_, label); }
+  uint64_t GetEndTime() override { return end_time_; }
+  void SetEndTime(uint64_t seconds) override { end_time_ = seconds; }
+  void SetProgramItemLabelB(const char* label) override { SetLabel(label_b_, label); }
+  const char* GetProgramItemLabelA() override { return label_a_.c_str(); }
+  const char* GetProgramItemLabelB() override { return label_b_.c_str(); }
+  uint8_t GetProgramItemFlagB() override { return flag_b_; }
+  void SetProgramItemFlagB(uint8_t flag) override { flag_b_ = flag; }
+  uint32_t GetProgramItemValueC() override { return value_c_; }
+  void SetProgramItemValueC(uint32_t value) override { value_c_ = value; }
+  void SetProgramItemLabelC(const char* label) override { SetLabel(label_c_, label); }
+  const char* GetProgramItemLabelC() override { return label_c_.c_str(); }
+  uint64_t GetProgramItemValueD() override { return value_d_; }
+  void SetProgramItemValueD(uint64_t value) override { value_d_ = value; }
+  void SetProgramItemLabelD(const char* label) override { SetLabel(label_d_, label); }
+  uint64_t GetProgramItemValueE() override { return value_e_; }
+  void SetProgramItemValueE(uint64_t value) override { value_e_ = value; }
+  void SetProgramItemLabelE(const char* label) override { SetLabel(label_e_, label); }
+  const char* GetProgramItemLabelD() override { return label_d_.c_str(); }
+  const char* GetProgramItemLabelE() override { return label_e_.c_str(); }
+  uint64_t GetProgramItemValueF() override { return value_f_; }
+  void SetProgramItemValueF(uint64_t value) override { value_f_ = value; }
+  uint64_t GetProgramItemValueG() override { return value_g_; }
+  void SetProgramItemValueG(uint64_t value) override { value_g_ = value; }
+  const char* GetProgramItemTextI() override { return text_i_.c_str(); }
+  void SetProgramItemTextI(const char* text) override { text_i_.Set(text); }
+  uint32_t GetProgramItemValueH() override { return value_h_; }
+  void SetProgramItemValueH(uint32_t value) override { value_h_ = value; }
+  uint32_t GetProgramItemValueI() override { return value_i_; }
+  void SetProgramItemValueI(uint32_t value) override { value_i_ = value; }
+  uint32_t GetProgramItemValueJ() override { return value_j_; }
+  void SetProgramItemValueJ(uint32_t value) override { value_j_ = value; }
+  uint8_t GetProgramItemFlagC() override { return flag_c_; }
+  void SetProgramItemFlagC(uint8_t flag) override { flag_c_ = flag; }
+  uint8_t GetProgramItemFlagD() override { return flag_d_; }
+  void SetProgramItemFlagD(uint8_t flag) override { flag_d_ = flag; }
+  bool IsInWindow10Minutes(uint32_t now) override;
+  bool IsInWindow5Minutes(uint32_t now) override;
+  bool IsInWindowMinutes(uint32_t now, uint32_t minutes) override;
+  bool IsEndedBefore(uint32_t now) override;
+  uint64_t GetSecondsToStart(uint32_t now) override;
+  double GetProgramItemReal() override { return real_; }
+  void SetProgramItemReal(double value) override { real_ = value; }
+  uint32_t GetProgramItemValueK() override { return value_k_; }
+  void SetProgramItemValueK(uint32_t value) override { value_k_ = value; }
+  uint32_t GetProgramItemValueL() override { return value_l_; }
+  void SetProgramItemValueL(uint32_t value) override { value_l_ = value; }
+  uint8_t GetProgramItemFlagE() override { return flag_e_; }
+  void SetProgramItemFlagE(uint8_t flag) override { flag_e_ = flag; }
+  uint32_t GetProgramItemValueM() override { return value_m_; }
+  void SetProgramItemValueM(uint32_t value) override { value_m_ = value; }
+  uint64_t GetProgramItemValueN() override { return value_n_; }
+  void SetProgramItemValueN(uint64_t value) override { value_n_ = value; }
+  uint32_t GetProgramItemValueO() override { return value_o_; }
+  void SetProgramItemValueO(uint32_t value) override { value_o_ = value; }
+  uint32_t GetProgramItemValueP() override { return value_p_; }
+  void SetProgramItemValueP(uint32_t value) override { value_p_ = value; }
+  ~CTgroupProgramItem() override;
+
+  // The holders' references, kept by the manager; never below 0.
+  uint32_t GetReferenceCount() const { return reference_count_; }
+  void AddReference() { ++reference_count_; }
+  // Returns the count left.
+  uint32_t ReleaseReference() {
+    if (reference_count_ > 0) --reference_count_;
+    return reference_count_;
+  }
+
+  // Items alive in the process, so that tests can see every item deleted
+  // exactly once. The component runs on one thread at a time.
+  static uint32_t InstanceCount() { return instance_count_; }
+
+ private:
+  static void SetLabel(CText& label, const char* text) {
+    if (text == nullptr) {
+      label.Clear();
+    } else {
+      label.Set(text);
+    }
+  }
+
+  static uint32_t instance_count_;
+
+  uint64_t id_ = 0;
+  uint64_t value_a_ = 0;
+  bool valid_ = false;
+  CText text_a_, text_b_, text_c_, text_d_, text_e_;
+  uint8_t status_ = 0;
+  uint8_t class_ = 0;
+  uint8_t flag_a_ = 0;
+  uint32_t value_b_ = 0;
+  uint32_t mode_ = 0;
+  CText text_f_, text_g_, text_h_;
+  uint64_t start_time_ = 0;
+  uint64_t end_time_ = 0;
+  uint32_t value_c_ = 0;
+  uint64_t value_d_ = 0, value_e_ = 0, value_f_ = 0, value_g_ = 0;
+  CText text_i_;
+  CText label_a_, label_b_, label_c_, label_d_, label_e_;
+  uint32_t value_h_ = 0, value_i_ = 0;
+  uint8_t flag_c_ = 0, flag_d_ = 0;
+  uint32_t reference_count_ = 1;
+  uint32_t value_k_ = 0, value_l_ = 0, value_j_ = 0;
+  double real_ = 0.0;
+  uint8_t flag_e_ = 0, flag_b_ = 0;
+  uint32_t value_m_ = 0;
+  uint64_t value_n_ = 0;
+  uint32_t value_o_ = 0, value_p_ = 0;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_PROGRAMS_PROGRAM_ITEM_H_

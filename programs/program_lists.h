@@ -1,0 +1,78 @@
+// The recent and total programme-item lists of a class's course programme.
+#ifndef DATACENTER_PROGRAMS_PROGRAM_LISTS_H_
+#define DATACENTER_PROGRAMS_PROGRAM_LISTS_H_
+
+#include <cstdint>
+
+#include "dc/Programs.h"
+#include "programs/program_item_ids.h"
+
+namespace qz {
+
+// The lessons near the present, in the order the host added them. Embedded
+// in CTgroupProgramManager, which passes its holders' interface in.
+class CTgroupRecentProgramItemList : public ITgroupRecentProgramItemList {
+ public:
+  explicit CTgroupRecentProgramItemList(ITgroupProgramItemMgr* manager) noexcept : ids_(manager) {}
+
+  void Reset() override;
+  ITgroupProgramItem* AddProgramItem(uint64_t id) override { return ids_.Add(id); }
+  uint32_t GetProgramItemCount() override { return ids_.Count(); }
+  uint32_t GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) override {
+    return ids_.GetAll(array, capacity);
+  }
+  uint64_t GetNextItemWithin5(uint32_t now, bool useStored) override;
+  void SetNextItemWithin5(uint64_t id) override { next_within_5_ = id; }
+  uint64_t GetNextItemWithin10(uint32_t now, bool useStored) override;
+  void SetNextItemWithin10(uint64_t id) override { next_within_10_ = id; }
+  bool IsNextItemWithin10(uint32_t now, uint64_t id) override;
+  uint8_t GetRecentFlag() override { return recent_flag_; }
+  void SetRecentFlag(uint8_t flag) override { recent_flag_ = flag; }
+  void SetRecentCount(uint32_t count) override;
+  uint32_t GetRecentCount() override { return recent_count_; }
+  ~CTgroupRecentProgramItemList() override = default;
+
+ private:
+  // The first held id, in list order, of a lesson not yet under way whose
+  // start and end are set and whose start lies before now + minutes;
+  // `fallback` when there is none.
+  uint64_t FindNextItem(uint32_t now, uint32_t minutes, uint64_t fallback);
+
+  CProgramItemIds ids_;
+  uint64_t next_within_5_ = 0;
+  uint64_t next_within_10_ = 0;
+  uint8_t recent_flag_ = 0;
+  uint32_t recent_count_ = 0;
+};
+
+// The whole programme, in the order the host added it. Embedded in
+// CTgroupProgramManager.
+class CTgroupTotalProgramItemList : public ITgroupTotalProgramItemList {
+ public:
+  explicit CTgroupTotalProgramItemList(ITgroupProgramItemMgr* manager) noexcept : ids_(manager) {}
+
+  void Reset() override;
+  ITgroupProgramItem* AddProgramItem(uint64_t id) override { return ids_.Add(id); }
+  void RemoveProgramItem(uint64_t id) override { ids_.Remove(id); }
+  uint32_t GetProgramItemCount() override { return ids_.Count(); }
+  uint32_t GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) override {
+    return ids_.GetAll(array, capacity);
+  }
+  uint32_t GetTotalValueA() override { return total_value_a_; }
+  void SetTotalValueA(uint32_t value) override { total_value_a_ = value; }
+  uint32_t GetTotalValueB() override { return total_value_b_; }
+  void SetTotalValueB(uint32_t value) override { total_value_b_ = value; }
+  uint8_t GetTotalFlag() override { return total_flag_; }
+  void SetTotalFlag(uint8_t flag) override { total_flag_ = flag; }
+  ~CTgroupTotalProgramItemList() override = default;
+
+ private:
+  CProgramItemIds ids_;
+  uint32_t total_value_a_ = 0;
+  uint32_t total_value_b_ = 0;
+  uint8_t total_flag_ = 0;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_PROGRAMS_PROGRAM_LISTS_H_

@@ -1,0 +1,177 @@
+// Topics, units and the two topic lists of a class's course programme.
+#ifndef DATACENTER_PROGRAMS_PROGRAM_TOPICS_H_
+#define DATACENTER_PROGRAMS_PROGRAM_TOPICS_H_
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "dc/Programs.h"
+#include "frame/text.h"
+#include "programs/program_item_ids.h"
+
+namespace qz {
+
+// A unit of a topic: item ids, each one reference on the manager's item.
+// Owned by its topic, which gives the references back before deleting it.
+class CTgroupProgramUnit : public ITgroupProgramUnit {
+ public:
+  explicit CTgroupProgramUnit(ITgroupProgramItemMgr* manager) noexcept : items_(manager) {}
+
+  void Reset() override;
+  uint64_t GetUnitID() override { return id_; }
+  void SetUnitID(uint64_t id) override { id_ = id; }
+  uint64_t GetUnitValue() override { return value_; }
+  void SetUnitValue(uint64_t value) override { value_ = value; }
+  const char* GetUnitText() override { return text_.c_str(); }
+  void SetUnitText(const char* text) override { text_.Set(text); }
+  ITgroupProgramItem* AddProgramItem(uint64_t id) override { return items_.Add(id); }
+  void RemoveProgramItem(uint64_t id) override { items_.Remove(id); }
+  uint32_t GetProgramItemCount() override { return items_.Count(); }
+  uint32_t GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) override {
+    return items_.GetAll(array, capacity);
+  }
+  ~CTgroupProgramUnit() override = default;
+
+  // Gives back every reference the unit holds, in order, and empties it.
+  void ReleaseItems() { items_.ReleaseAll(); }
+
+ private:
+  uint64_t id_ = 0;
+  uint64_t value_ = 0;
+  CText text_;
+  CProgramItemIds items_;
+};
+
+// A topic of the programme and its units, kept by unit id and listed in the
+// order first added. Owned by a topic list, which resets it (giving every
+// unit's references back) before deleting it.
+class CTgroupProgramTopic : public ITgroupProgramTopic {
+ public:
+  explicit CTgroupProgramTopic(ITgroupProgramItemMgr* manager) noexcept : manager_(manager) {}
+
+  void Reset() override;
+  uint32_t GetTopicValueA() override { return value_a_; }
+  void SetTopicValueA(uint32_t value) override { value_a_ = value; }
+  uint64_t GetTopicID() override { return id_; }
+  void SetTopicID(uint64_t id) override { id_ = id; }
+  const char* GetTopicTextA() override { return text_a_.c_str(); }
+  void SetTopicTextA(const char* text) override;
+  const char* GetTopicTextB() override { return text_b_.c_str(); }
+  void SetTopicTextB(const char* text) override { text_b_.Set(text); }
+  const char* GetTopicTextC() override { return text_c_.c_str(); }
+  void SetTopicTextC(const char* text) override { text_c_.Set(text); }
+  uint32_t GetTopicValueB() override { return value_b_; }
+  void SetTopicValueB(uint32_t value) override { value_b_ = value; }
+  uint32_t GetTopicValueC() override { return value_c_; }
+  void SetTopicValueC(uint32_t value) override { value_c_ = value; }
+  const char* GetTopicTextD() override { return text_d_.c_str(); }
+  void SetTopicTextD(const char* text) override { text_d_.Set(text); }
+  const char* GetTopicTextE() override { return text_e_.c_str(); }
+  void SetTopicTextE(const char* text) override { text_e_.Set(text); }
+  const char* GetTopicTextF() override { return text_f_.c_str(); }
+  void SetTopicTextF(const char* text) override { text_f_.Set(text); }
+  uint64_t GetTopicLongValueA() override { return long_value_a_; }
+  void SetTopicLongValueA(uint64_t value) override { long_value_a_ = value; }
+  const char* GetTopicTextG() override { return text_g_.c_str(); }
+  void SetTopicTextG(const char* text) override { text_g_.Set(text); }
+  uint64_t GetTopicLongValueB() override { return long_value_b_; }
+  void SetTopicLongValueB(uint64_t value) override { long_value_b_ = value; }
+  uint32_t GetTopicValueD() override { return value_d_; }
+  void SetTopicValueD(uint32_t value) override { value_d_ = value; }
+  uint8_t GetTopicFlagA() override { return flag_a_; }
+  void SetTopicFlagA(uint8_t flag) override { flag_a_ = flag; }
+  uint8_t GetTopicFlagB() override { return flag_b_; }
+  void SetTopicFlagB(uint8_t flag) override { flag_b_ = flag; }
+  uint8_t GetTopicFlagC() override { return flag_c_; }
+  void SetTopicFlagC(uint8_t flag) override { flag_c_ = flag; }
+  uint32_t GetTopicValueE() override { return value_e_; }
+  void SetTopicValueE(uint32_t value) override { value_e_ = value; }
+  uint8_t GetTopicFlagD() override { return flag_d_; }
+  void SetTopicFlagD(uint8_t flag) override { flag_d_ = flag; }
+  uint32_t GetTopicValueF() override { return value_f_; }
+  void SetTopicValueF(uint32_t value) override { value_f_ = value; }
+  ITgroupProgramUnit* AddUnit(uint64_t id) override;
+  ITgroupProgramUnit* GetUnit(uint64_t id) override;
+  uint32_t GetUnitCount() override { return static_cast<uint32_t>(units_.size()); }
+  uint32_t GetAllUnits(ITgroupProgramUnit** array, uint32_t capacity) override;
+  void ClearUnits() override;
+  uint8_t GetTopicFlagE() override { return flag_e_; }
+  void SetTopicFlagE(uint8_t flag) override { flag_e_ = flag; }
+  ~CTgroupProgramTopic() override = default;
+
+ private:
+  static constexpr uint32_t kDefaultValueB = 2;
+
+  uint32_t value_a_ = 0;
+  uint64_t id_ = 0;
+  CText text_a_, text_b_, text_c_;
+  uint32_t value_b_ = kDefaultValueB;
+  uint32_t value_c_ = 0;
+  CText text_d_, text_e_, text_f_, text_g_;
+  uint64_t long_value_a_ = 0, long_value_b_ = 0;
+  uint32_t value_d_ = 0;
+  uint32_t value_e_ = 0;
+  uint8_t flag_d_ = 0;
+  uint32_t value_f_ = 0;
+  uint8_t flag_a_ = 0, flag_b_ = 0, flag_c_ = 0, flag_e_ = 0;
+  std::map<uint64_t, std::unique_ptr<CTgroupProgramUnit>> units_;
+  std::vector<uint64_t> unit_order_;
+  ITgroupProgramItemMgr* manager_;
+};
+
+// The programme's topics by topic id. Embedded in CTgroupProgramManager.
+class CTgroupProgramTopicList : public ITgroupProgramTopicList {
+ public:
+  explicit CTgroupProgramTopicList(ITgroupProgramItemMgr* manager) noexcept : manager_(manager) {}
+
+  void Reset() override;
+  uint32_t GetTopicListValueA() override { return value_a_; }
+  void SetTopicListValueA(uint32_t value) override { value_a_ = value; }
+  uint32_t GetTopicListValueB() override { return value_b_; }
+  void SetTopicListValueB(uint32_t value) override { value_b_ = value; }
+  uint32_t GetTopicListValueC() override { return value_c_; }
+  void SetTopicListValueC(uint32_t value) override { value_c_ = value; }
+  ITgroupProgramTopic* AddTopic(uint64_t id) override;
+  void RemoveTopic(uint64_t id) override;
+  ITgroupProgramTopic* GetTopic(uint64_t id) override;
+  uint32_t GetTopicCount() override { return static_cast<uint32_t>(topics_.size()); }
+  uint32_t GetAllTopics(ITgroupProgramTopic** array, uint32_t capacity, bool reverse) override;
+  ~CTgroupProgramTopicList() override;
+
+ private:
+  // Resets (giving back the units' references) and deletes every topic.
+  void DeleteTopics();
+
+  std::map<uint64_t, std::unique_ptr<CTgroupProgramTopic>> topics_;
+  uint32_t value_a_ = 0;
+  uint32_t value_b_ = 0;
+  uint32_t value_c_ = 0;
+  ITgroupProgramItemMgr* manager_;
+};
+
+// The signed-in user's own topics, in the order added. Embedded in
+// CTgroupProgramManager.
+class CTgroupMyselfTopicList : public ITgroupMyselfTopicList {
+ public:
+  explicit CTgroupMyselfTopicList(ITgroupProgramItemMgr* manager) noexcept : manager_(manager) {}
+
+  void Reset() override;
+  ITgroupProgramTopic* AddTopic(uint64_t id) override;
+  ITgroupProgramTopic* GetTopic(uint64_t id) override;
+  uint32_t GetTopicCount() override { return static_cast<uint32_t>(topics_.size()); }
+  uint32_t GetMyselfTopicValue() override { return value_; }
+  void SetMyselfTopicValue(uint32_t value) override { value_ = value; }
+  uint32_t GetAllTopics(ITgroupProgramTopic** array, uint32_t capacity, bool reverse) override;
+  ~CTgroupMyselfTopicList() override;
+
+ private:
+  std::vector<std::unique_ptr<CTgroupProgramTopic>> topics_;
+  ITgroupProgramItemMgr* manager_;
+  uint32_t value_ = 0;
+};
+
+}  // namespace qz
+
+#endif  // DATACENTER_PROGRAMS_PROGRAM_TOPICS_H_
