@@ -31,6 +31,8 @@ Driver::Driver(IDataCenter* center, Input& input) : dc(center), in(input), state
   families_.push_back(NoticeOps());
   families_.push_back(GroupOps());
   families_.push_back(ChannelOps());
+  families_.push_back(ProgramOps());
+  UseFakeProgrammeClock();
   families_.push_back(AccountOps());
 }
 

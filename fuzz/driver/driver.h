@@ -36,8 +36,13 @@ template <typename T>
 class OutArray {
  public:
   explicit OutArray(Input& in) : OutArray(in, in.Count()) {}
-  OutArray(Input& in, uint32_t capacity) : capacity_(capacity) {
-    if (in.U8() % 6 == 0) return;  // null array
+  // `may_be_null` false where the operation requires an array (a null one
+  // then comes only with capacity 0).
+  OutArray(Input& in, uint32_t capacity, bool may_be_null = true) : capacity_(capacity) {
+    if (in.U8() % 6 == 0) {  // null array
+      if (!may_be_null) capacity_ = 0;
+      return;
+    }
     if (capacity_ > kMaxSlots) capacity_ = kMaxSlots;
     slots_.reset(new T[capacity_ + kGuards]);
     for (uint32_t i = 0; i < capacity_ + kGuards; ++i) slots_[i] = Guard();
@@ -162,6 +167,10 @@ Family ChatOps();
 Family NoticeOps();
 Family GroupOps();
 Family ChannelOps();
+Family ProgramOps();
+
+// The module clock, from now on moved by the programme operations.
+void UseFakeProgrammeClock();
 Family AccountOps();
 
 }  // namespace dcfuzz

@@ -9,10 +9,6 @@
 namespace dcfuzz {
 namespace {
 
-// The chat stores come with their own branch; until then the model has
-// nothing to compare with.
-constexpr bool kChatStoresBuilt = false;
-
 constexpr uint32_t kNoSkip = 999999;
 constexpr uint32_t kGroupLimit = 1000;
 constexpr uint32_t kGroupTrim = 500;
@@ -29,10 +25,7 @@ GroupList* FindGroup(Driver& d, uint32_t tgroup) {
   return it == d.state->chat.group.end() ? nullptr : &it->second;
 }
 
-void Expect(bool ok, const char* what) {
-  if (kChatStoresBuilt && !ok) Fail(what, __FILE__, __LINE__);
-}
-#define CHAT_EXPECT(cond) Expect((cond), #cond)
+#define CHAT_EXPECT(cond) DCF_CHECK(cond)
 
 // A content kind: the ones the queries and removals single out, or any.
 uint16_t Kind(Input& in) {
@@ -166,6 +159,31 @@ ITgroupMsg* AddGroup(Driver& d, uint32_t tgroup, uint64_t key) {
   return m;
 }
 
+// Drops from the model the messages a removal will destroy.
+template <typename Pred>
+void RemoveWhere(Driver& d, uint32_t tgroup, Pred doomed) {
+  GroupList* list = FindGroup(d, tgroup);
+  if (list == nullptr) return;
+  for (auto it = list->messages.begin(); it != list->messages.end();) {
+    if (doomed(it->second)) {
+      it = list->messages.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// A query's start: none (0 or all ones), any key, or mostly a stored one
+// so that the paging paths run.
+template <typename M>
+uint64_t StartKey(Input& in, const ListModel<M>* list) {
+  const uint8_t mode = in.U8() % 8;
+  if (mode == 0) return 0;
+  if (mode == 1) return ~0ull;
+  if (mode == 2 || list == nullptr || list->messages.empty()) return in.Key();
+  return std::next(list->messages.begin(), in.U16() % list->messages.size())->first;
+}
+
 // Picks a stored message of the list, or null.
 template <typename M>
 M* PickMessage(Input& in, ListModel<M>* list) {
@@ -227,15 +245,11 @@ const Op kSingleOps[] = {
     },
     [](Driver& d) {
       const uint32_t user = d.in.Id();
-      const uint64_t from = d.in.Bool() ? d.in.Key() : 0;
+      SingleList* list = FindSingle(d, user);
+      const uint64_t start = StartKey(d.in, list);
       const uint32_t count = d.in.Count();
       const bool older = d.in.Bool();
-      SingleList* list = FindSingle(d, user);
       OutArray<ISingleMsg*> out(d.in, QueryRoom(count, list != nullptr ? list->messages.size() : 0));
-      // A start key that is stored, now and then, so the paging paths run.
-      const uint64_t start = (list != nullptr && from == 1 && !list->messages.empty())
-                                 ? std::next(list->messages.begin(), d.in.U8() % list->messages.size())->first
-                                 : from;
       const uint32_t got = d.dc->GetSingleMsgList(user, out.data(), start, count, older);
       std::vector<ISingleMsg*> expected;
       if (list != nullptr) expected = list->Query(start, count, older, 120, 120);
@@ -354,15 +368,12 @@ const Op kGroupOps[] = {
     },
     [](Driver& d) {
       const uint32_t tgroup = d.in.Id();
-      const uint64_t from = d.in.Bool() ? d.in.Key() : 0;
+      GroupList* list = FindGroup(d, tgroup);
+      const uint64_t start = StartKey(d.in, list);
       const uint32_t count = d.in.Count();
       const bool older = d.in.Bool();
       const bool skip = d.in.Bool();
-      GroupList* list = FindGroup(d, tgroup);
       OutArray<ITgroupMsg*> out(d.in, QueryRoom(count, list != nullptr ? list->messages.size() : 0));
-      const uint64_t start = (list != nullptr && from == 1 && !list->messages.empty())
-                                 ? std::next(list->messages.begin(), d.in.U16() % list->messages.size())->first
-                                 : from;
       const uint32_t got = d.dc->GetTgroupMsgList(tgroup, out.data(), start, count, older, skip);
       std::vector<ITgroupMsg*> expected;
       if (list != nullptr) {
@@ -402,31 +413,16 @@ const Op kGroupOps[] = {
     [](Driver& d) {
       const uint32_t tgroup = d.in.Id();
       const uint32_t kind = d.in.Bool() ? Kind(d.in) : d.in.U32();
+      // The model decides before the store destroys anything.
+      RemoveWhere(d, tgroup, [&](ITgroupMsg* m) { return m->GetContentKind() == kind; });
       d.dc->RemoveTgroupMsgByKind(tgroup, kind);
-      if (GroupList* list = FindGroup(d, tgroup)) {
-        for (auto it = list->messages.begin(); it != list->messages.end();) {
-          if (it->second->GetContentKind() == kind) {
-            it = list->messages.erase(it);
-          } else {
-            ++it;
-          }
-        }
-      }
       CompareGroup(d, tgroup);
     },
     [](Driver& d) {
       const uint32_t tgroup = d.in.Id();
       const uint32_t ref = d.in.U8() % 8 == 0 ? d.in.U32() : d.in.U8() % 4;
+      RemoveWhere(d, tgroup, [&](ITgroupMsg* m) { return m->GetContentKind() == 101 && m->GetContentRef() == ref; });
       d.dc->RemoveTgroupMsgByRef(tgroup, ref);
-      if (GroupList* list = FindGroup(d, tgroup)) {
-        for (auto it = list->messages.begin(); it != list->messages.end();) {
-          if (it->second->GetContentKind() == 101 && it->second->GetContentRef() == ref) {
-            it = list->messages.erase(it);
-          } else {
-            ++it;
-          }
-        }
-      }
       CompareGroup(d, tgroup);
     },
     [](Driver& d) {

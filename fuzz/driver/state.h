@@ -3,9 +3,12 @@
 #define DATACENTER_FUZZ_DRIVER_STATE_H_
 
 #include <cstdint>
+#include <memory>
 
 #include "fuzz/driver/chat_model.h"
 #include "fuzz/driver/driver.h"
+#include "fuzz/driver/programme_model.h"
+#include "programs/program_manager.h"
 
 namespace dcfuzz {
 
@@ -30,8 +33,14 @@ struct Driver::State {
   // Chat histories, with their model.
   ChatModel chat;
 
-  // Notices and requests.
+  // Notices and requests; recent contacts by (kind << 32) | id.
   Remembered<uint32_t, ICommonNotice> common_notices;
+  Remembered<uint64_t, IRecentAccess> recent;
+
+  // A programme manager of the driver's own, with its model; ClearAllData
+  // does not reach it.
+  std::unique_ptr<qz::CTgroupProgramManager> programme{new qz::CTgroupProgramManager};
+  std::unique_ptr<ProgramModel> programme_model{new ProgramModel};
 
   void ClearAll() {
     companies.Clear();
@@ -45,6 +54,7 @@ struct Driver::State {
     accounts.Clear();
     properties.Clear();
     common_notices.Clear();
+    recent.Clear();
     chat.Clear();
   }
 };
