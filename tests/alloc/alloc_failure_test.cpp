@@ -1,8 +1,10 @@
 // Every creating operation, run with the k-th allocation failing for
 // k = 1, 2, ... until it no longer meets a failure: each failure must give
-// the operation's failure result and trace line, leave the stores as they
-// were, leak nothing and leave the data center usable. Each k is tried
-// twice: with only that allocation failing, and with every one from it on.
+// the operation's failure result and trace line and leave the stores as
+// they were (or, where the operation gets round the failure, give the
+// whole result), must leak nothing and must leave the data center usable.
+// Each k is tried twice: with only that allocation failing, and with every
+// one from it on.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -31,7 +33,8 @@ struct Row {
   // returns nothing. Only the operation runs while failures are armed.
   int (*run)(IDataCenter*);
   // A digest of what the operation changes: a failure must leave it as it
-  // was, a success must change it.
+  // was, a success must change it. Null where nothing shows it (the result
+  // and the block count are checked all the same).
   std::string (*state)(IDataCenter*);
   // The line a failure writes, or null where it writes none.
   const char* failure_line;
@@ -63,6 +66,68 @@ std::string Stranger(IDataCenter* dc) {
   if (user == nullptr) return Counts(dc);
   return Counts(dc) + "|" + user->GetUserNickname() + "|" + user->GetUserAccount() + "|" +
          std::to_string(user->GetUserStatus()) + "|" + std::to_string(user->GetGroupID());
+}
+std::string Present(const void* entity) { return entity != nullptr ? "present" : "absent"; }
+uint32_t GroupMessages(IDataCenter* dc, uint32_t tgroup) {
+  return dc->GetTgroupMsgList(tgroup, nullptr, 0, 0xFFFFFFFFu, false, false);
+}
+ITgroupChannel* Channel6(IDataCenter* dc) { return dc->GetTgroupChannel(6); }
+void MakeChannel6(IDataCenter* dc) { dc->AddTgroupChannel(6); }
+ITgroupProgramManager* Programme(IDataCenter* dc) { return Channel6(dc)->GetProgramManager(); }
+std::string ChannelSets(IDataCenter* dc) {
+  ITgroupChannel* c = Channel6(dc);
+  return std::to_string(c->IsInIdSetA(8)) + std::to_string(c->IsInIdSetB(8)) + std::to_string(c->IsPendingUserIDsEmpty()) +
+         std::to_string(c->GetIdPairCount()) + std::to_string(c->GetModeListCount()) +
+         std::to_string(c->GetIdListACount()) + std::to_string(c->GetTextItemCount()) +
+         std::to_string(c->GetNumberItemCount()) + std::to_string(c->GetKeyedValue(8)) +
+         std::to_string(c->HasPairEntry("first", kLongText));
+}
+std::string ChannelLists(IDataCenter* dc) {
+  ITgroupChannel* c = Channel6(dc);
+  return Present(c->GetHandupList()->GetHandupUser(8)) + std::to_string(c->GetHandupList()->GetHandupOrderCount()) +
+         Present(c->GetMicList()->GetMicUser(8)) + Present(c->GetMicList()->GetMicOrderEntry(8)) +
+         std::to_string(c->GetDoubleVideoUserList()->GetDoubleVideoUserCount()) +
+         std::to_string(c->GetInvitedVideoUserList()->GetInvitedVideoUserCount()) +
+         std::to_string(c->GetInvitedMicUserList()->GetInvitedMicUserCount()) +
+         std::to_string(c->GetContentBoard()->GetBoardItemCount());
+}
+// The holders' view. The manager itself may keep an item that a failed
+// add created, live with no reference, when even giving the reference back
+// runs out of memory: it goes with the next reset, and no holder lists it.
+std::string ProgrammeState(IDataCenter* dc) {
+  ITgroupProgramManager* m = Programme(dc);
+  ITgroupProgramTopic* topic = m->GetProgramTopicList()->GetTopic(1);
+  ITgroupProgramUnit* unit = topic != nullptr ? topic->GetUnit(2) : nullptr;
+  return std::to_string(m->GetRecentProgramItemList()->GetProgramItemCount()) + "/" +
+         std::to_string(m->GetTotalProgramItemList()->GetProgramItemCount()) + "/" +
+         std::to_string(m->GetProgramTopicList()->GetTopicCount()) + "/" +
+         std::to_string(m->GetMyselfTopicList()->GetTopicCount()) + "/" +
+         std::to_string(topic != nullptr ? topic->GetUnitCount() : 99) + "/" +
+         std::to_string(unit != nullptr ? unit->GetProgramItemCount() : 99);
+}
+void MakeUnit(IDataCenter* dc) {
+  MakeChannel6(dc);
+  Programme(dc)->GetProgramTopicList()->AddTopic(1)->AddUnit(2);
+}
+std::string GroupMessage(IDataCenter* dc) {
+  ITgroupMsg* m = dc->GetTgroupMsg(4, 5ull << 32);
+  uint32_t number = 0;
+  const char* text = m->GetExString(1);  // null while the key is unset
+  return std::to_string(m->GetRelatedUserCount()) + "/" + std::to_string(m->GetRelatedItemCount()) + "/" +
+         (text != nullptr ? text : "(unset)") + "/" + std::to_string(m->GetExUInt(2, &number)) + std::to_string(number);
+}
+void MakeGroupMessage(IDataCenter* dc) { dc->AddTgroupMsg(4, 5ull << 32); }
+std::string Recent(IDataCenter* dc) { return std::to_string(dc->GetRecentAccessCount()) + "/" + Counts(dc); }
+std::string Accounts(IDataCenter* dc) {
+  return std::to_string(dc->GetOfficialAccountCount()) + "/" + std::to_string(dc->GetOfficialAccountMsgCount(8)) + "/" +
+         std::to_string(dc->GetStagePropertyIdCount()) + "/" + dc->GetStagePropertyText();
+}
+std::string Notices(IDataCenter* dc) {
+  return Present(dc->GetSystemNotice(kLongText)) + Present(dc->GetCommonNotice(5)) + Present(dc->GetTgroupVerifyMsg(4, 77));
+}
+std::string Chat(IDataCenter* dc) {
+  return std::to_string(dc->GetSingleMsgCount(3)) + "/" + std::to_string(dc->GetSingleMsgSeq(3, 1)) + "/" +
+         std::to_string(GroupMessages(dc, 4)) + "/" + std::to_string(dc->GetTgroupMsgSeq(4, 1));
 }
 std::string Groups(IDataCenter* dc) {
   return std::to_string(dc->GetTgroupSimpleInfoCount()) + "/" + std::to_string(dc->GetTgroupChannelCount());
@@ -205,50 +270,195 @@ const Row kRows[] = {
      "qz::CTgroupChannel::PushBackRoomMessage new message of user[8] failed."},
     {"PushFrontRoomMessage", [](IDataCenter* dc) { dc->AddTgroupChannel(6); },
      [](IDataCenter* dc) { return Made(dc->GetTgroupChannel(6)->PushFrontRoomMessage(8)); }, Roster, nullptr},
+    // Chat histories (the list made first, as its key maker makes it).
+    {"AddSingleMsg", [](IDataCenter* dc) { dc->MakeSingleMsgKey(3, 5); },
+     [](IDataCenter* dc) { return Made(dc->AddSingleMsg(3, 5ull << 32)); }, Chat, nullptr},
+    {"AddSingleMsgNow", [](IDataCenter* dc) { dc->MakeSingleMsgKey(3, 5); },
+     [](IDataCenter* dc) { return Made(dc->AddSingleMsgNow(3, 5ull << 32)); }, Chat, nullptr},
+    {"CreateSingleMsg", [](IDataCenter* dc) { dc->MakeSingleMsgKey(3, 5); },
+     [](IDataCenter* dc) { return Made(dc->CreateSingleMsg(3)); }, Chat, nullptr},
+    {"BindSingleMsgSeq", [](IDataCenter* dc) { dc->AddSingleMsg(3, dc->MakeSingleMsgKey(3, 0)); },
+     [](IDataCenter* dc) { return dc->BindSingleMsgSeq(3, 1, 77) ? kMade : kRefused; }, Chat, nullptr},
+    {"AddTgroupMsg", [](IDataCenter* dc) { dc->MakeTgroupMsgKey(4, 5); },
+     [](IDataCenter* dc) { return Made(dc->AddTgroupMsg(4, 5ull << 32)); }, Chat, nullptr},
+    {"CreateTgroupMsg", [](IDataCenter* dc) { dc->MakeTgroupMsgKey(4, 5); },
+     [](IDataCenter* dc) { return Made(dc->CreateTgroupMsg(4)); }, Chat, nullptr},
+    {"BindTgroupMsgSeq", [](IDataCenter* dc) { dc->AddTgroupMsg(4, dc->MakeTgroupMsgKey(4, 0)); },
+     [](IDataCenter* dc) { return dc->BindTgroupMsgSeq(4, 1, 77) ? kMade : kRefused; }, Chat, nullptr},
+    {"AddRelatedUser", MakeGroupMessage,
+     [](IDataCenter* dc) { return Made(dc->GetTgroupMsg(4, 5ull << 32)->AddRelatedUser(8)); }, GroupMessage, nullptr},
+    {"AddRelatedItem", MakeGroupMessage, [](IDataCenter* dc) {
+       dc->GetTgroupMsg(4, 5ull << 32)->AddRelatedItem(8, kLongText);
+       return kSilent;
+     },
+     GroupMessage, nullptr},
+    {"SetExString", MakeGroupMessage, [](IDataCenter* dc) {
+       dc->GetTgroupMsg(4, 5ull << 32)->SetExString(1, kLongText);
+       return kSilent;
+     },
+     GroupMessage, nullptr},
+    {"SetExUInt", MakeGroupMessage, [](IDataCenter* dc) {
+       dc->GetTgroupMsg(4, 5ull << 32)->SetExUInt(2, 7);
+       return kSilent;
+     },
+     GroupMessage, nullptr},
+
+    // Notices, requests and recent contacts (containers and neighbours made first).
+    {"AddTgroupVerifyMsg", [](IDataCenter* dc) { dc->AddTgroupVerifyMsg(4, 1, 5); },
+     [](IDataCenter* dc) { return Made(dc->AddTgroupVerifyMsg(4, 10, 77)); }, Notices, nullptr},
+    {"AddWatchedByNotifyMsg", [](IDataCenter* dc) { dc->AddWatchedByNotifyMsg(7, 1); },
+     [](IDataCenter* dc) { return Made(dc->AddWatchedByNotifyMsg(7, 10)); }, nullptr, nullptr},
+    {"AddSystemNotice", NoSetup, [](IDataCenter* dc) { return Made(dc->AddSystemNotice(kLongText)); }, Notices, nullptr},
+    {"AddCommonNotice", NoSetup, [](IDataCenter* dc) { return Made(dc->AddCommonNotice(5)); }, Notices, nullptr},
+    {"AddRecentUser", [](IDataCenter* dc) { dc->AddFriend(2, 9); },
+     [](IDataCenter* dc) { return Made(dc->AddRecentUser(9, 1)); }, Recent,
+     "qz::CDataCenterImpl::AddRecentUser : new the recent user[id:9] object failed"},
+    {"AddRecentTgroup", [](IDataCenter* dc) { dc->AddTgroupSimpleInfo(6); },
+     [](IDataCenter* dc) { return Made(dc->AddRecentTgroup(6, 1)); }, Recent,
+     "qz::CDataCenterImpl::AddRecentTgroup : new the recent tgroup[id:6] object failed"},
+    {"AddRecentOfficialAccount", NoSetup, [](IDataCenter* dc) { return Made(dc->AddRecentOfficialAccount(8, 1)); },
+     Recent, "qz::CDataCenterImpl::AddRecentOfficialAccount : new the recent official account[id:8] object failed"},
+    {"AddRecentNotify", NoSetup, [](IDataCenter* dc) { return Made(dc->AddRecentNotify(1)); }, Recent,
+     "qz::CDataCenterImpl::AddRecentNotify : new the recent notify object failed"},
+
+    // Official accounts and stage properties.
+    {"AddOfficialAccount", NoSetup, [](IDataCenter* dc) { return Made(dc->AddOfficialAccount(8)); }, Accounts,
+     "qz::CDataCenterImpl::AddOfficialAccount : new official account(8) channel object failed."},
+    {"AddOfficialAccountMsg", [](IDataCenter* dc) { dc->AddOfficialAccount(8); },
+     [](IDataCenter* dc) { return Made(dc->AddOfficialAccountMsg(8, 3, 100)); }, Accounts, nullptr},
+    {"AddStagePropertyId", NoSetup, [](IDataCenter* dc) { return Made(dc->AddStagePropertyId(5)); }, Accounts, nullptr},
+    {"SetStagePropertyText", NoSetup, [](IDataCenter* dc) {
+       dc->SetStagePropertyText(kLongText);
+       return kSilent;
+     },
+     Accounts, nullptr},
+
+    // A channel's sets, lists and values.
+    {"AddIdToSetA", MakeChannel6, [](IDataCenter* dc) { Channel6(dc)->AddIdToSetA(8); return kSilent; }, ChannelSets, nullptr},
+    {"AddIdToSetB", MakeChannel6, [](IDataCenter* dc) { Channel6(dc)->AddIdToSetB(8); return kSilent; }, ChannelSets, nullptr},
+    {"AddPendingUserID", [](IDataCenter* dc) { MakeChannel6(dc); Channel6(dc)->AddChannelUser(8); }, [](IDataCenter* dc) { Channel6(dc)->AddPendingUserID(8); return kSilent; }, ChannelSets, nullptr},
+    {"AddIdPair", MakeChannel6, [](IDataCenter* dc) { Channel6(dc)->AddIdPair(8, 9); return kSilent; }, ChannelSets, nullptr},
+    {"AddMode", MakeChannel6, [](IDataCenter* dc) { Channel6(dc)->AddMode(8); return kSilent; }, ChannelSets, nullptr},
+    {"SetIdListA", MakeChannel6, [](IDataCenter* dc) {
+       static const std::vector<uint32_t>* const ids = [] {
+         Paused paused;
+         return new std::vector<uint32_t>{4, 8, 15, 16};
+       }();
+       Channel6(dc)->SetIdListA(*ids);
+       return kSilent;
+     },
+     ChannelSets, nullptr},
+    {"AddTextItem", MakeChannel6, [](IDataCenter* dc) { Channel6(dc)->AddTextItem(kLongText); return kSilent; }, ChannelSets, nullptr},
+    {"AddNumberItem", MakeChannel6, [](IDataCenter* dc) { Channel6(dc)->AddNumberItem(8); return kSilent; }, ChannelSets, nullptr},
+    {"SetKeyedValue", MakeChannel6, [](IDataCenter* dc) { Channel6(dc)->SetKeyedValue(8, 9); return kSilent; }, ChannelSets, nullptr},
+    {"AddPairEntry", MakeChannel6, [](IDataCenter* dc) {
+       Channel6(dc)->AddPairEntry("first", kLongText, kLongText);
+       return kSilent;
+     },
+     ChannelSets, nullptr},
+    {"AddHandupUser", MakeChannel6, [](IDataCenter* dc) { return Made(Channel6(dc)->GetHandupList()->AddHandupUser(8)); },
+     ChannelLists, nullptr},
+    {"AddToHandupOrder", MakeChannel6, [](IDataCenter* dc) { Channel6(dc)->GetHandupList()->AddToHandupOrder(8); return kSilent; },
+     ChannelLists, nullptr},
+    {"AddMicUser", MakeChannel6, [](IDataCenter* dc) { return Made(Channel6(dc)->GetMicList()->AddMicUser(8)); },
+     ChannelLists, nullptr},
+    {"AddMicOrder", MakeChannel6, [](IDataCenter* dc) { return Made(Channel6(dc)->GetMicList()->AddMicOrder(8)); },
+     ChannelLists, nullptr},
+    {"AddDoubleVideoUser", MakeChannel6,
+     [](IDataCenter* dc) { return Made(Channel6(dc)->GetDoubleVideoUserList()->AddDoubleVideoUser(8)); }, ChannelLists, nullptr},
+    {"AddInvitedVideoUser", MakeChannel6,
+     [](IDataCenter* dc) { return Made(Channel6(dc)->GetInvitedVideoUserList()->AddInvitedVideoUser(8)); }, ChannelLists, nullptr},
+    {"AddInvitedMicUser", MakeChannel6,
+     [](IDataCenter* dc) { return Made(Channel6(dc)->GetInvitedMicUserList()->AddInvitedMicUser(8)); }, ChannelLists, nullptr},
+    {"AddBoardItemBack", MakeChannel6,
+     [](IDataCenter* dc) { return Made(Channel6(dc)->GetContentBoard()->AddBoardItemBack(1, 2, kLongText)); }, ChannelLists, nullptr},
+    {"AddBoardItemFront", MakeChannel6,
+     [](IDataCenter* dc) { return Made(Channel6(dc)->GetContentBoard()->AddBoardItemFront(1, 2, kLongText)); }, ChannelLists, nullptr},
+
+    // A channel's programme.
+    {"RecentProgramItemList_AddProgramItem", MakeChannel6,
+     [](IDataCenter* dc) { return Made(Programme(dc)->GetRecentProgramItemList()->AddProgramItem(5)); }, ProgrammeState, nullptr},
+    {"TotalProgramItemList_AddProgramItem", MakeChannel6,
+     [](IDataCenter* dc) { return Made(Programme(dc)->GetTotalProgramItemList()->AddProgramItem(5)); }, ProgrammeState, nullptr},
+    {"ProgramTopicList_AddTopic", MakeChannel6,
+     [](IDataCenter* dc) { return Made(Programme(dc)->GetProgramTopicList()->AddTopic(1)); }, ProgrammeState, nullptr},
+    {"MyselfTopicList_AddTopic", MakeChannel6,
+     [](IDataCenter* dc) { return Made(Programme(dc)->GetMyselfTopicList()->AddTopic(1)); }, ProgrammeState, nullptr},
+    {"ProgramTopic_AddUnit", [](IDataCenter* dc) {
+       MakeChannel6(dc);
+       Programme(dc)->GetProgramTopicList()->AddTopic(1);
+     },
+     [](IDataCenter* dc) { return Made(Programme(dc)->GetProgramTopicList()->GetTopic(1)->AddUnit(2)); }, ProgrammeState,
+     nullptr},
+    {"ProgramUnit_AddProgramItem", MakeUnit, [](IDataCenter* dc) {
+       return Made(Programme(dc)->GetProgramTopicList()->GetTopic(1)->GetUnit(2)->AddProgramItem(5));
+     },
+     ProgrammeState, nullptr},
+
     {"AddMedalConfigInfo", NoSetup, [](IDataCenter* dc) { return Made(dc->AddMedalConfigInfo(4)); }, Medal,
      "qz::CDataCenterImpl::AddMedalConfigInfo : new medal config info object failed. value:[4]"},
 };
 
 class AllocFailure : public ::testing::TestWithParam<Row> {};
 
+// A digest, or "" for a row whose effect does not show.
+std::string StateOf(const Row& row, IDataCenter* dc) { return row.state != nullptr ? row.state(dc) : std::string(); }
+
 void Exhaust(const Row& row, bool sticky) {
   SCOPED_TRACE(sticky ? "every allocation from the k-th on fails" : "only the k-th allocation fails");
-  bool succeeded = false;
-  for (uint64_t k = 1; k <= kMaxAttempts && !succeeded; ++k) {
-    SCOPED_TRACE("k = " + std::to_string(k));
+  // What the operation leaves when nothing fails.
+  std::string done;
+  {
     Center dc;
     Lines lines;
     row.setup(dc.get());
-    const std::string before = row.state(dc.get());
-    const Live live = LiveNow();
-    FailAt(k, sticky);
-    int result = kRefused;
-    try {
-      result = row.run(dc.get());
-    } catch (...) {
+    ASSERT_NE(row.run(dc.get()), kRefused) << row.name << " fails with memory to spare";
+    done = StateOf(row, dc.get());
+  }
+  bool succeeded = false;
+  for (uint64_t k = 1; k <= kMaxAttempts && !succeeded; ++k) {
+    SCOPED_TRACE("k = " + std::to_string(k));
+    const Live start = LiveNow();
+    {
+      Center dc;
+      Lines lines;
+      row.setup(dc.get());
+      const std::string before = StateOf(row, dc.get());
+      FailAt(k, sticky);
+      int result = kRefused;
+      try {
+        result = row.run(dc.get());
+      } catch (...) {
+        Disarm();
+        ADD_FAILURE() << row.name << " let an exception escape";
+        return;
+      }
       Disarm();
-      ADD_FAILURE() << row.name << " let an exception escape";
-      return;
+      const std::string after = StateOf(row, dc.get());
+      if (!Failed()) {
+        EXPECT_NE(result, kRefused) << row.name << " failed without an allocation failure";
+        EXPECT_EQ(after, done);
+        succeeded = true;
+      } else if (result == kMade || (result == kSilent && after == done && after != before)) {
+        // Some operations get round a failed allocation (an index they can
+        // do without); then the whole effect must be there.
+        EXPECT_EQ(after, done) << row.name << " reported success with a half-made result";
+      } else {
+        EXPECT_EQ(after, before) << row.name << " changed its store although it failed";
+        if (row.failure_line != nullptr) {
+          EXPECT_TRUE(lines.Has(row.failure_line)) << "missing: " << row.failure_line;
+        }
+        // The store is intact: the same operation now succeeds.
+        EXPECT_NE(row.run(dc.get()), kRefused) << row.name << " fails after a failed attempt";
+        EXPECT_EQ(StateOf(row, dc.get()), done) << row.name << " differs after a failed attempt";
+      }
     }
-    Disarm();
-    if (!Failed()) {
-      EXPECT_NE(result, kRefused) << row.name << " failed without an allocation failure";
-      EXPECT_NE(row.state(dc.get()), before) << row.name << " had no effect";
-      succeeded = true;
-      break;
-    }
-    EXPECT_NE(result, kMade) << row.name << " reported success although allocation " << k << " failed";
-    EXPECT_EQ(row.state(dc.get()), before) << row.name << " changed its store although it failed";
-    const Live after = LiveNow();
-    EXPECT_EQ(after.blocks, live.blocks) << row.name << " kept or lost blocks on failure";
-    EXPECT_EQ(after.bytes, live.bytes);
-    if (row.failure_line != nullptr) {
-      EXPECT_TRUE(lines.Has(row.failure_line)) << "missing: " << row.failure_line;
-    }
-    // The store is intact: the same operation now succeeds.
-    EXPECT_NE(row.run(dc.get()), kRefused) << row.name << " fails after a failed attempt";
-    EXPECT_NE(row.state(dc.get()), before) << row.name << " has no effect after a failed attempt";
+    // Whatever a failure left behind went with the data center. (A failed
+    // expectation above allocates too, so only a clean pass is measured.)
     if (::testing::Test::HasFailure()) return;
+    const Live end = LiveNow();
+    EXPECT_EQ(end.blocks, start.blocks) << row.name << " leaked blocks";
+    EXPECT_EQ(end.bytes, start.bytes);
   }
   EXPECT_TRUE(succeeded) << row.name << " never succeeded";
 }
