@@ -32,6 +32,7 @@ Driver::Driver(IDataCenter* center, Input& input) : dc(center), in(input), state
   families_.push_back(GroupOps());
   families_.push_back(ChannelOps());
   families_.push_back(ProgramOps());
+  families_.push_back(ListOps());
   UseFakeProgrammeClock();
   families_.push_back(AccountOps());
 }
@@ -39,9 +40,13 @@ Driver::Driver(IDataCenter* center, Input& input) : dc(center), in(input), state
 Driver::~Driver() = default;
 
 void Driver::Step() {
+  // DCF_TRACE=1 in the environment lists the operations, to triage an input.
+  static const bool trace = std::getenv("DCF_TRACE") != nullptr;
   const Family& family = families_[in.U8() % families_.size()];
   if (family.ops.empty()) return;
-  family.ops[in.U8() % family.ops.size()](*this);
+  const std::size_t op = in.U8() % family.ops.size();
+  if (trace) std::fprintf(stderr, "op %s/%zu\n", family.name, op);
+  family.ops[op](*this);
 }
 
 void Driver::ClearedAll() { state->ClearAll(); }

@@ -168,6 +168,11 @@ Family NoticeOps();
 Family GroupOps();
 Family ChannelOps();
 Family ProgramOps();
+Family ListOps();
+
+// A channel's removal takes its group's room-kind messages (119 and 120)
+// out of the history: the chat model follows.
+void ForgetRoomKindMessages(Driver& d, uint32_t tgroup);
 
 // The module clock, from now on moved by the programme operations.
 void UseFakeProgrammeClock();

@@ -60,7 +60,11 @@ void FillRoomMessage(Input& in, ITgroupMsg* m) {
 
 const Op kOps[] = {
     [](Driver& d) {
-      if (ITgroupChannel* c = Channel(d)) c->Reset(d.in.U8() % 4 == 0 ? 0xFFFFFFFFu : d.in.U32());
+      ITgroupChannel* c = Channel(d);
+      if (c == nullptr) return;
+      c->Reset(d.in.U8() % 4 == 0 ? 0xFFFFFFFFu : d.in.U32());
+      // The board's bit empties it; the board model follows.
+      if (c->GetContentBoard()->GetBoardItemCount() == 0) d.state->boards.erase(c->GetContentBoard());
     },
     // Roster.
     [](Driver& d) {

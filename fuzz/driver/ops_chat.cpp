@@ -444,6 +444,13 @@ const Op kGroupOps[] = {
 
 }  // namespace
 
+void ForgetRoomKindMessages(Driver& d, uint32_t tgroup) {
+  RemoveWhere(d, tgroup, [](ITgroupMsg* m) {
+    const uint32_t kind = m->GetContentKind();
+    return kind == 119 || kind == 120;
+  });
+}
+
 Family ChatOps() {
   std::vector<Op> ops(std::begin(kSingleOps), std::end(kSingleOps));
   ops.insert(ops.end(), std::begin(kGroupOps), std::end(kGroupOps));

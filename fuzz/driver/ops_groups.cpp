@@ -98,12 +98,17 @@ const Op kOps[] = {
     [](Driver& d) { (void)d.dc->GetFirstActivityTgroupChannel(); },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
+      if (ITgroupChannel* channel = d.dc->GetTgroupChannel(id)) {
+        d.state->boards.erase(channel->GetContentBoard());
+        ForgetRoomKindMessages(d, id);
+      }
       d.dc->RemoveTgroupChannel(id);
       d.state->channels.Forget(id);
     },
     [](Driver& d) {
       d.dc->RemoveAllTgroupChannel();
       d.state->channels.Clear();
+      d.state->boards.clear();
     },
     [](Driver& d) { DCF_CHECK(d.dc->GetTgroupChannelCount() >= d.state->channels.map().size()); },
     [](Driver& d) {

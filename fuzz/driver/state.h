@@ -3,6 +3,8 @@
 #define DATACENTER_FUZZ_DRIVER_STATE_H_
 
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 
 #include "fuzz/driver/chat_model.h"
@@ -30,6 +32,10 @@ struct Driver::State {
   Remembered<uint32_t, IMedalConfigInfo> medals;  // kept by ClearAllData
   Remembered<uint32_t, IStagePropertyInfo> properties;
 
+  // Each channel's content board as a plain list (keyed by the board, which
+  // lives as long as its channel).
+  std::map<ITgroupContentBoard*, std::deque<ITgroupBoardItemInfo*>> boards;
+
   // Chat histories, with their model.
   ChatModel chat;
 
@@ -56,6 +62,7 @@ struct Driver::State {
     common_notices.Clear();
     recent.Clear();
     chat.Clear();
+    boards.clear();
   }
 };
 
