@@ -33,6 +33,7 @@ Driver::Driver(IDataCenter* center, Input& input) : dc(center), in(input), state
   families_.push_back(ChannelOps());
   families_.push_back(ProgramOps());
   families_.push_back(ListOps());
+  families_.push_back(OfficialOps());
   UseFakeProgrammeClock();
   families_.push_back(AccountOps());
 }

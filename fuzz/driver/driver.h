@@ -169,6 +169,7 @@ Family GroupOps();
 Family ChannelOps();
 Family ProgramOps();
 Family ListOps();
+Family OfficialOps();
 
 // A channel's removal takes its group's room-kind messages (119 and 120)
 // out of the history: the chat model follows.

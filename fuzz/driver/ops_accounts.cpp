@@ -18,12 +18,14 @@ const Op kOps[] = {
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
+      if (IOfficialAccount* account = d.dc->GetOfficialAccount(id)) d.state->account_msgs.erase(account);
       d.dc->RemoveOfficialAccount(id);
       d.state->accounts.Forget(id);
     },
     [](Driver& d) {
       d.dc->RemoveAllOfficialAccount();
       d.state->accounts.Clear();
+      d.state->account_msgs.clear();
     },
     [](Driver& d) { (void)d.dc->GetOfficialAccountCount(); },
     [](Driver& d) {
@@ -33,7 +35,10 @@ const Op kOps[] = {
     [](Driver& d) {
       const uint32_t id = d.in.Id();
       const uint32_t message = d.in.Id();
-      (void)d.dc->AddOfficialAccountMsg(id, message, d.in.Seq());
+      IOfficialAccountMsg* msg = d.dc->AddOfficialAccountMsg(id, message, d.in.Seq());
+      IOfficialAccount* account = d.dc->GetOfficialAccount(id);
+      DCF_CHECK((msg != nullptr) == (account != nullptr));
+      if (msg != nullptr) d.state->account_msgs[account].emplace(message, msg);
     },
     [](Driver& d) { (void)d.dc->GetLastOfficialAccountMsg(d.in.Id()); },
     [](Driver& d) {
@@ -55,9 +60,15 @@ const Op kOps[] = {
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
-      d.dc->RemoveOfficialAccountMsg(id, d.in.Id());
+      const uint32_t message = d.in.Id();
+      if (IOfficialAccount* account = d.dc->GetOfficialAccount(id)) d.state->account_msgs[account].erase(message);
+      d.dc->RemoveOfficialAccountMsg(id, message);
     },
-    [](Driver& d) { d.dc->ClearOfficialAccountMsg(d.in.Id()); },
+    [](Driver& d) {
+      const uint32_t id = d.in.Id();
+      if (IOfficialAccount* account = d.dc->GetOfficialAccount(id)) d.state->account_msgs[account].clear();
+      d.dc->ClearOfficialAccountMsg(id);
+    },
     [](Driver& d) { (void)d.dc->GetOfficialAccountMsgCount(d.in.Id()); },
 
     // Stage properties.

@@ -123,20 +123,7 @@ const Op kOps[] = {
       DCF_CHECK(d.dc->SetRecentAccessMark(kind, id, d.in.Bool()) == 0);
     },
 
-    // Verify requests and watched-by notices.
-    [](Driver& d) {
-      const uint32_t tgroup = d.in.Id();
-      const uint64_t key = d.in.Key();
-      (void)d.dc->AddTgroupVerifyMsg(tgroup, key, d.in.Id64());
-    },
-    [](Driver& d) {
-      const uint32_t tgroup = d.in.Id();
-      (void)d.dc->GetTgroupVerifyMsg(tgroup, d.in.Id64());
-    },
-    [](Driver& d) {
-      const uint32_t user = d.in.Id();
-      (void)d.dc->AddWatchedByNotifyMsg(user, d.in.Key());
-    },
+    // Verify requests and watched-by notices: with their model, in ops_official.cpp.
 
     // System notices (keyed by text) and common notices.
     [](Driver& d) { (void)d.dc->AddSystemNotice(d.in.Text()); },

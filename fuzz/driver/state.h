@@ -32,6 +32,11 @@ struct Driver::State {
   Remembered<uint32_t, IMedalConfigInfo> medals;  // kept by ClearAllData
   Remembered<uint32_t, IStagePropertyInfo> properties;
 
+  // Each official account's messages by id, and each tgroup's verify
+  // requests by key, as plain containers.
+  std::map<IOfficialAccount*, std::map<uint32_t, IOfficialAccountMsg*>> account_msgs;
+  std::map<uint32_t, std::multimap<int64_t, ITgroupVerifyMsg*>> verify;
+
   // Each channel's content board as a plain list (keyed by the board, which
   // lives as long as its channel).
   std::map<ITgroupContentBoard*, std::deque<ITgroupBoardItemInfo*>> boards;
@@ -63,6 +68,8 @@ struct Driver::State {
     recent.Clear();
     chat.Clear();
     boards.clear();
+    account_msgs.clear();
+    verify.clear();
   }
 };
 
