@@ -121,7 +121,7 @@ TEST_F(Tgroups, RemovingChannelsDestroysThem) {
 
 TEST_F(Tgroups, RemovingAChannelDropsOnlyItsRoomKindsOfHistory) {
   ITgroupMsg* kept = dc->AddTgroupMsg(5, dc->MakeTgroupMsgKey(5, 1));
-  if (kept == nullptr) GTEST_SKIP() << "group histories are not built yet";
+  ASSERT_NE(kept, nullptr);
   dc->AddTgroupMsg(5, dc->MakeTgroupMsgKey(5, 2))->SetContentKind(119);
   dc->AddTgroupMsg(5, dc->MakeTgroupMsgKey(5, 3))->SetContentKind(120);
   kept->SetContentKind(1);
