@@ -22,8 +22,8 @@
 // role is the host's; the component reads a role below 8 other than 5 and 6
 // as a member. A reset function holder takes role 255, which as a role
 // argument of a channel's permission check means "look the user up in the
-// roster". Texts are
-// never null and stay valid until that text is set again.
+// roster". Texts are never null and stay valid until that text is set
+// again.
 struct ITgroupUserBasePorfile {
   virtual uint32_t GetUserValue() = 0;
   virtual void SetUserValue(uint32_t value) = 0;
