@@ -106,6 +106,11 @@ TEST_F(Tgroups, ScansAnswerOverAllChannels) {
   // Nobody lectures yet.
   dc->GetMyselfUser()->SetUserID(9);
   EXPECT_FALSE(dc->IsExistMyselfLectureTgroupChannel());
+  // The channels took their own ids when created (0 here); one of them now
+  // knows the signed-in user and has that user at the desk.
+  watched->GetMyself()->SetUserID(9);
+  watched->GetLecturer()->SetUserID(9);
+  EXPECT_TRUE(dc->IsExistMyselfLectureTgroupChannel());
 }
 
 TEST_F(Tgroups, RemovingChannelsDestroysThem) {
