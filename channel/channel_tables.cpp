@@ -127,11 +127,7 @@ uint32_t CIdList::CopyTo(uint32_t* ids, uint32_t capacity) const {
 
 void CIdPairs::Add(uint32_t first, uint32_t second) {
   // Room in both sequences first, so that they never differ in length.
-  if (!TryInsert([&] {
-        first_.reserve(first_.size() + 1);
-        second_.reserve(second_.size() + 1);
-      }))
-    return;
+  if (!ReserveOneMore(first_) || !ReserveOneMore(second_)) return;
   first_.push_back(first);
   second_.push_back(second);
 }

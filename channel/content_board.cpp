@@ -23,7 +23,7 @@ ITgroupBoardItemInfo* CTgroupContentBoard::AddBoardItem(uint64_t key, uint32_t k
   // same pair goes, so a failed add leaves the board as it was.
   std::unique_ptr<CTgroupBoardItemInfo> item = MakeOwned<CTgroupBoardItemInfo>();
   if (item == nullptr) return nullptr;
-  if (!TryInsert([&] { items_.reserve(items_.size() + 1); })) return nullptr;
+  if (!ReserveOneMore(items_)) return nullptr;
   item->SetItemKey(key);
   if (!item->StoreText(text)) return nullptr;
   item->SetItemKind(kind);

@@ -53,7 +53,7 @@ ITgroupMicListOrderInfo* CTgroupChannelMicList::AddMicOrder(uint32_t userId) {
   // call leaves the order exactly as it was.
   std::unique_ptr<CTGroupMicListOrder> entry = MakeOwned<CTGroupMicListOrder>(userId);
   if (entry == nullptr) return nullptr;
-  if (!TryInsert([&] { order_.reserve(order_.size() + 1); })) return nullptr;
+  if (!ReserveOneMore(order_)) return nullptr;
   RemoveMicOrder(userId);
   order_.push_back(std::move(entry));
   return order_.back().get();

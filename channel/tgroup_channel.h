@@ -15,7 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -477,8 +477,10 @@ class CTgroupChannel : public ITgroupChannel {
   std::set<uint32_t> id_set_a_;
   std::set<uint32_t> id_set_b_;
 
-  // Room messages, front first; never more than kRoomMessageLimit.
-  std::deque<std::unique_ptr<CMessageTgroupItem>> room_messages_;
+  // Room messages, front first; never more than kRoomMessageLimit. A list,
+  // not a deque: an empty list holds no memory, so building a channel never
+  // allocates beyond the channel itself and cannot fail halfway.
+  std::list<std::unique_ptr<CMessageTgroupItem>> room_messages_;
 
   // Keyed values, pair entries and the mode list (of stored modes).
   CKeyedValues keyed_values_;

@@ -1,7 +1,8 @@
 // The two containers of participant records that the channel's lists share:
 // a map by user id (hand-up and mic lists) and a sequence in insertion order
 // (double-video and invitation lists), plus the copy into a caller's array
-// that every list's Get... operation performs.
+// that every list's Get... operation performs, and the room-making step of
+// the lists that must not change when an append fails.
 #ifndef DATACENTER_CHANNEL_USER_RECORDS_H_
 #define DATACENTER_CHANNEL_USER_RECORDS_H_
 
@@ -25,6 +26,17 @@ uint32_t CopyOut(T* array, uint32_t capacity, std::size_t size, At&& at) {
   const uint32_t count = static_cast<uint32_t>(std::min<std::size_t>(capacity, size));
   for (uint32_t i = 0; i < count; ++i) array[i] = at(i);
   return count;
+}
+
+// Makes room for one more element in `v`, so that the push_back or insert
+// that follows cannot fail, and reports whether it could. The room grows
+// geometrically: reserving exactly size() + 1 would reallocate and copy the
+// whole vector on every append.
+template <typename V>
+bool ReserveOneMore(V& v) noexcept {
+  if (v.size() < v.capacity()) return true;
+  const std::size_t wanted = v.size() < 4 ? 4 : v.size() * 2;
+  return TryInsert([&] { v.reserve(wanted); });
 }
 
 // Owned records of class R keyed by user id, one per id.

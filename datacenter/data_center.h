@@ -290,14 +290,29 @@ class CDataCenterImpl : public IDataCenter {
   bool STDMETHODCALLTYPE IsInTextListB(const char* text) override;
 
  private:
-  // Session records: routing parameters, the signed-in user, the clock and
-  // the voice session.
+  // Byte-wise key order of the system notices; looked up by the host's own
+  // characters, without a copy.
+  struct NoticeKeyLess {
+    using is_transparent = void;
+    bool operator()(const CText& a, const CText& b) const { return a < b; }
+    bool operator()(const CText& a, const char* b) const;
+    bool operator()(const char* a, const CText& b) const;
+  };
+
+  // The stranger look-up's last source: the first channel whose roster
+  // holds the user. Null when none does.
+  IFriendUser* AddStrangerFromChannels(uint32_t userId);
+
+  // The first channel, in ascending tgroup id, that `predicate` accepts;
+  // null entries are skipped with a trace line naming `operation`.
+  template <typename Predicate>
+  CTgroupChannel* FindTgroupChannel(const char* operation, Predicate predicate);
+
+  // The fields in the order the stores are built; ClearAllData empties the
+  // entity stores before they are destroyed in the reverse order.
   CNetworkRoutingParam routing_param_;
   CMySelfUser myself_user_;
   CTimeStamp server_clock_;
-  CVoiceSession voice_session_;
-
-  // Companies, contacts, watching users, colleagues and departments.
   std::list<std::unique_ptr<CCompanyInfo>> companies_;  // in AddCompany's order
   uint32_t current_company_id_ = 0;
   std::map<uint32_t, std::unique_ptr<CFriendGroup>> friend_groups_;
@@ -306,72 +321,43 @@ class CDataCenterImpl : public IDataCenter {
   // Records whose entry RemoveWatchingUser dropped: a host may still hold
   // them, so they live on until ClearAllData or teardown instead of leaking.
   std::vector<std::unique_ptr<CWatchingUser>> retired_watching_users_;
+  std::map<uint32_t, std::unique_ptr<CSingleMsgList>> single_msg_lists_;  // by peer user id
+  // Per watched user; several notices may share a key.
+  std::map<uint32_t, std::multimap<int64_t, std::unique_ptr<CWatchedByNotifyMsgItem>>> watched_by_msgs_;
   std::map<uint32_t, std::unique_ptr<CQZUser>> colleagues_;
   std::map<uint32_t, CText> departments_;
-  // The stranger look-up's last source: the first channel whose roster
-  // holds the user. Null when none does.
-  IFriendUser* AddStrangerFromChannels(uint32_t userId);
-
-  // Education tasks and medal configurations. Medals survive ClearAllData.
-  std::map<uint32_t, std::unique_ptr<CEducationTask>> education_tasks_;
-  std::map<uint32_t, std::unique_ptr<CMedalConfigInfo>> medals_;
-
-  // One-to-one and group chat histories.
-  std::map<uint32_t, std::unique_ptr<CSingleMsgList>> single_msg_lists_;  // by peer user id
-  std::map<uint32_t, std::unique_ptr<CTgroupMsgList>> tgroup_msg_lists_;  // by tgroup id
-
-
-  // Recent contacts.
   // Keyed by kind * 2^32 + id: by kind first, by id within a kind.
   std::map<uint64_t, std::unique_ptr<IRecentAccess>> recent_access_;
-
-  // Notices, verify requests and watched-by notices.
-  // Byte-wise key order; looked up by the host's own characters, without a copy.
-  struct NoticeKeyLess {
-    using is_transparent = void;
-    bool operator()(const CText& a, const CText& b) const { return a < b; }
-    bool operator()(const CText& a, const char* b) const;
-    bool operator()(const char* a, const CText& b) const;
-  };
   std::map<CText, std::unique_ptr<CSystemNotice>, NoticeKeyLess> system_notices_;
   std::map<uint32_t, std::unique_ptr<CCommonNotice>> common_notices_;
-  // Per tgroup and per watched user; several messages may share a key.
-  std::map<uint32_t, std::unique_ptr<CTgroupVerifyMsgList>> verify_msgs_;
-  std::map<uint32_t, std::multimap<int64_t, std::unique_ptr<CWatchedByNotifyMsgItem>>> watched_by_msgs_;
-
-  // Group profiles and channels.
+  std::map<uint32_t, std::unique_ptr<CEducationTask>> education_tasks_;
+  CVoiceSession voice_session_;
   std::map<uint32_t, std::unique_ptr<CTgroupSimpleInfo>> tgroup_infos_;
   std::map<uint32_t, std::unique_ptr<CTgroupChannel>> tgroup_channels_;
-  // The first channel, in ascending tgroup id, that `predicate` accepts;
-  // null entries are skipped with a trace line naming `operation`.
-  template <typename Predicate>
-  CTgroupChannel* FindTgroupChannel(const char* operation, Predicate predicate);
-
-  // Official accounts and stage properties.
+  std::map<uint32_t, std::unique_ptr<CTgroupMsgList>> tgroup_msg_lists_;  // by tgroup id
+  std::map<uint32_t, std::unique_ptr<CTgroupVerifyMsgList>> verify_msgs_;  // by tgroup id
   std::map<uint32_t, std::unique_ptr<COfficialAccount>> official_accounts_;
+  std::map<uint32_t, uint8_t> id_flags_;
+  std::map<uint32_t, std::unique_ptr<CMedalConfigInfo>> medals_;  // survive ClearAllData
+  std::map<uint32_t, uint8_t> marked_ids_;
+  // The stage-property registry: two texts, the records, and their ids in
+  // the order first added with the same ids as a set for the membership test.
   CText stage_property_text_;
   CText stage_property_tag_;
   std::map<uint32_t, std::unique_ptr<CStagePropertyInfo>> stage_properties_;
-  // The ids in the order they were first added, and the same ids for the
-  // membership test.
   std::vector<uint32_t> stage_property_ids_;
   std::set<uint32_t> stage_property_id_set_;
-
-  // Id flag and marked-id tables, match patterns, stored texts and text lists.
-  std::map<uint32_t, uint8_t> id_flags_;
-  std::map<uint32_t, uint8_t> marked_ids_;
+  CText transfer_token_url_;
+  CText refresh_token_url_;
+  CText club_auth_url_;
+  CText access_token_url_;
   CMatchPatternList match_patterns_;
   CText stored_text_a_;
   CText stored_text_b_;
   std::vector<CText> text_list_a_;
   std::vector<CText> text_list_b_;
 
-  // Service URL templates.
-  CText transfer_token_url_;
-  CText refresh_token_url_;
-  CText club_auth_url_;
-  CText access_token_url_;
-
+  // False when the constructor could not set every default (memory ran out).
   bool complete_ = true;
 };
 

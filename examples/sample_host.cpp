@@ -1,47 +1,26 @@
-// A host in miniature: load the library, create a data center, put
-// something into each store and print what comes back.
+// A tour of a client session, as a host drives the data center: sign in,
+// the contact list, a chat history paged back, a live classroom with its
+// roster, room messages, hand-up and mic queues, video windows, content
+// board and programme, then notices and recent contacts, and sign out.
 //
-//   sample_host [path/to/libDataCenter.so]
+//   sample_host [path/to/libDataCenter.so | DataCenter.dll]
 #include <cstdio>
 
 #include "DataCenter.h"
+#include "DataCenterLoader.h"
 #include "LogModule.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
-
 namespace {
-
-#ifdef _WIN32
-const char* const kDefaultLibrary = "DataCenter.dll";
-#else
-const char* const kDefaultLibrary = "./libDataCenter.so";
-#endif
 
 // The server's time as the sample tells it to the data center.
 const uint32_t kServerTime = 1767225600u;
 
+// Trace lines of the component, shown inline with the tour.
 void PrintTrace(void*, qz::TraceLevel level, qz::TraceModule, int, const char* line) {
   std::printf("  trace(%u): %s\n", static_cast<unsigned>(level), line);
 }
 
-DllGetClassObjectFn LoadEntry(const char* path) {
-#ifdef _WIN32
-  HMODULE module = LoadLibraryA(path);
-  if (module == nullptr) return nullptr;
-  return reinterpret_cast<DllGetClassObjectFn>(reinterpret_cast<void*>(GetProcAddress(module, "DllGetClassObject")));
-#else
-  void* module = dlopen(path, RTLD_NOW);
-  if (module == nullptr) {
-    std::fprintf(stderr, "%s\n", dlerror());
-    return nullptr;
-  }
-  return reinterpret_cast<DllGetClassObjectFn>(dlsym(module, "DllGetClassObject"));
-#endif
-}
+void Section(const char* title) { std::printf("\n== %s\n", title); }
 
 // Contacts: the signed-in user, friend groups with friends, strangers, and
 // the counts a contact list shows in its group headers (status 6, which
@@ -300,35 +279,43 @@ void ShowClassroom(IDataCenter* dc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* path = argc > 1 ? argv[1] : kDefaultLibrary;
+  const char* path = argc > 1 ? argv[1] : DC_DEFAULT_LIBRARY;
   qz::QzLog::SetSink(PrintTrace, nullptr);
 
-  DllGetClassObjectFn get_class_object = LoadEntry(path);
-  if (get_class_object == nullptr) {
-    std::fprintf(stderr, "cannot load %s\n", path);
+  // The module is declared first so that it outlives the data center, whose
+  // code lives in the library.
+  qz::DataCenterModule module;
+  qz::DataCenterHandle dc;
+  qz::LoadError error = module.Load(path);
+  if (error == qz::LoadError::kNone) error = module.Create(&dc);
+  if (error != qz::LoadError::kNone) {
+    std::fprintf(stderr, "%s: %s\n", path, qz::LoadErrorText(error));
     return 1;
   }
-  IClassFactory* factory = nullptr;
-  if (get_class_object(CLSID_DataCenter, IID_IClassFactory, reinterpret_cast<void**>(&factory)) != S_OK) return 1;
-  IDataCenter* dc = nullptr;
-  const HRESULT created = factory->CreateInstance(nullptr, IID_IDataCenter, reinterpret_cast<void**>(&dc));
-  factory->Release();
-  if (created != S_OK) return 1;
   std::printf("data center created from %s\n", path);
 
-  // The session: the server's clock and the service URL templates.
+  Section("Session");
   dc->SetServerTime(kServerTime);
   std::printf("server time %u, local zone UTC%+d\n", dc->GetServerTime(), dc->GetTimeZone());
   std::printf("token transfer url: %s\n", dc->GetTransferTokenUrl());
   std::printf("club auth url:      %s\n", dc->GetClubAuthUrl());
 
-  ShowContacts(dc);
-  ShowChatHistory(dc);
-  ShowClassroom(dc);
-  ShowNoticesAndRecent(dc);
+  Section("Signing in and contacts");
+  ShowContacts(dc.get());
+  Section("A chat history, paged back");
+  ShowChatHistory(dc.get());
+  Section("A live classroom");
+  ShowClassroom(dc.get());
+  Section("Notices and recent contacts");
+  ShowNoticesAndRecent(dc.get());
 
+  Section("Signing out");
+  // Uninit empties the stores and keeps the session values.
   dc->Uninit();
+  std::printf("after sign-out: %u friends, %u recent contacts, still signed in as %u\n", dc->GetAllFriendCount(true),
+              dc->GetRecentAccessCount(), dc->GetMyselfUser()->GetUserID());
+  IDataCenter* last = dc.release();
   // ULONG is unsigned long in the Windows SDK and 32 bits wide everywhere.
-  std::printf("released, count %u\n", static_cast<uint32_t>(dc->Release()));
+  std::printf("released, count %u\n", static_cast<uint32_t>(last->Release()));
   return 0;
 }

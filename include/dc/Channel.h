@@ -18,10 +18,12 @@
 // 64-bit value 0x40, roster 0x80, mic list 0x200, hand-up list 0x400, room
 // messages 0x1000, the function holders VS 0x4000, DS 0x8000, Ppt 0x40000,
 // WB 0x400000, VFile 0x800000, VR 0x10000000, MP 0x40000000 and LS
-// 0x80000000, media address 0x10000, media flag 0x100000, the invited mic,
-// invited video and double-video lists 0x200000, 0x2000000 and 0x4000000,
-// the programme 0x1000000, designated users A 0x8000000 and B 0x20000000).
-// Watching, flag A, the AC holder, id set B, the content board and the
+// 0x80000000, media values A and B with the media address 0x10000, media
+// flag 0x100000, the invited mic, invited video and double-video lists
+// 0x200000, 0x2000000 and 0x4000000, the programme 0x1000000, designated
+// users A 0x8000000 and B 0x20000000). Watching, flag A, the AC holder, the
+// VR text, id set B, the pair entries, the mode list and current mode, the id
+// lists and id pairs, the text and number items, the content board and the
 // values documented as kept survive every bit.
 //
 // One-byte flags and states are stored unchanged (any byte). Texts returned

@@ -273,8 +273,8 @@ struct ITgroupContentBoard {
   virtual void ClearBoardItems() = 0;
   virtual uint32_t GetBoardItemCount() = 0;
   virtual uint32_t GetAllBoardItems(ITgroupBoardItemInfo** items, uint32_t capacity) = 0;
-  // Destroys any item with this pair and puts a new one at the back. A
-  // null text gives an empty one. Null, with the board unchanged, when the
+  // Destroys the first item with this pair, if any, and puts a new one at
+  // the back. A null text gives an empty one. Null, with the board unchanged, when the
   // item cannot be created.
   virtual ITgroupBoardItemInfo* AddBoardItemBack(uint64_t key, uint32_t kind, const char* text) = 0;
   // The same, at the front.

@@ -36,10 +36,17 @@ static const IID IID_IDataCenter = {0xb4e88b82, 0x7104, 0x4eec, {0xbd, 0xde, 0xd
 
 struct IDataCenter : public IUnknown {
   // Whole-store operations.
+  // Init ignores its argument; both return 0. Uninit runs ClearAllData.
   virtual uint32_t STDMETHODCALLTYPE Init(uint32_t unused) = 0;
   virtual uint32_t STDMETHODCALLTYPE Uninit() = 0;
+  // Destroys every entity of every store. Keeps the session state: the
+  // embedded records, the clock, the current company id, departments, the
+  // flag tables, medals, URL templates, match patterns, stored texts, text
+  // lists and the stage-property text and tag.
   virtual void STDMETHODCALLTYPE ClearAllData() = 0;
+  // Status 6 on every friend, stranger and colleague.
   virtual void STDMETHODCALLTYPE ResetAllUserStatus() = 0;
+  // Clears the history flag of every friend, stranger, colleague and group profile.
   virtual void STDMETHODCALLTYPE ResetAllHistoryGetFlag() = 0;
 
   // Session state.
@@ -51,7 +58,9 @@ struct IDataCenter : public IUnknown {
 
   // Colleagues, companies, departments and watching users.
   virtual ICompany* STDMETHODCALLTYPE GetCurrentCompany() = 0;
+  // Keeps the id even when no company has it yet (the result is then false).
   virtual bool STDMETHODCALLTYPE SetCurrentCompany(uint32_t companyId) = 0;
+  // A new company goes to the end of the list or, with atBack false, the front.
   virtual ICompany* STDMETHODCALLTYPE AddCompany(uint32_t companyId, bool atBack) = 0;
   virtual bool STDMETHODCALLTYPE RemoveCompany(uint32_t companyId) = 0;
   virtual void STDMETHODCALLTYPE RemoveAllCompany() = 0;
@@ -61,15 +70,20 @@ struct IDataCenter : public IUnknown {
 
   // Contacts: friend groups, friends and strangers.
   virtual IFriendGroup* STDMETHODCALLTYPE AddFriendGroup(uint32_t groupId) = 0;
+  // The group's members stay, moved to group 0.
   virtual bool STDMETHODCALLTYPE RemoveFriendGroup(uint32_t groupId) = 0;
   virtual IFriendGroup* STDMETHODCALLTYPE GetFriendGroup(uint32_t groupId) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetAllFriendGroup(IFriendGroup** array, uint32_t capacity) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetFriendGroupCount() = 0;
+  // Creates the group if needed; an existing record (friend or stranger) moves into it.
   virtual IFriendUser* STDMETHODCALLTYPE AddFriend(uint32_t groupId, uint32_t userId) = 0;
+  // Keeps the record, turned into a stranger (group 0xFFFFFFFF).
   virtual bool STDMETHODCALLTYPE RemoveFriend(uint32_t userId) = 0;
   virtual IFriendUser* STDMETHODCALLTYPE GetFriend(uint32_t userId) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetAllFriend(IFriendUser** array, uint32_t capacity, bool includeStrangers) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetAllFriendCount(bool includeStrangers) = 0;
+  // The status counts take the records with one of the given statuses or,
+  // with exclude, with none of them; by group, 0 for a group that does not exist.
   virtual uint32_t STDMETHODCALLTYPE GetAllFriendCountByStatus(uint8_t status1, uint8_t status2, uint8_t status3, bool exclude, bool includeStrangers) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetAllFriendCountByStatus(uint8_t status1, uint8_t status2, bool exclude, bool includeStrangers) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetAllFriendCountByStatus(uint8_t status, bool exclude, bool includeStrangers) = 0;
@@ -77,10 +91,16 @@ struct IDataCenter : public IUnknown {
   virtual uint32_t STDMETHODCALLTYPE GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, uint8_t status3, bool exclude) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, bool exclude) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status, bool exclude) = 0;
+  // 0 for a group that does not exist or a null array.
   virtual uint32_t STDMETHODCALLTYPE GetFriendByGroup(uint32_t groupId, IFriendUser** array, uint32_t capacity) = 0;
+  // The target group is neither checked nor created.
   virtual bool STDMETHODCALLTYPE MoveFriendToGroup(uint32_t userId, uint32_t groupId) = 0;
+  // True also for a user with no record.
   virtual bool STDMETHODCALLTYPE IsStrangerFriend(uint32_t userId) = 0;
+  // A user with a record gets it back untouched; only a new stranger takes the texts and status.
   virtual IFriendUser* STDMETHODCALLTYPE AddStrangerFriend(uint32_t userId, const char* nickname, const char* account, uint8_t status) = 0;
+  // The user's record, or a new stranger named from the colleague directory,
+  // else from the first channel roster that has the user, else by the id in decimal.
   virtual IFriendUser* STDMETHODCALLTYPE CheckAndCreateStrangerFriend(uint32_t userId) = 0;
 
   // Colleagues, companies, departments and watching users.
@@ -90,16 +110,20 @@ struct IDataCenter : public IUnknown {
   virtual uint32_t STDMETHODCALLTYPE GetAllQZUser(IQZUser** array, uint32_t capacity) = 0;
   virtual IWatchingUser* STDMETHODCALLTYPE AddWatchingUser(uint32_t userId) = 0;
   virtual IWatchingUser* STDMETHODCALLTYPE GetWatchingUser(uint32_t userId) = 0;
+  // Drops the entry; the record itself goes at the next ClearAllData.
   virtual void STDMETHODCALLTYPE RemoveWatchingUser(uint32_t userId) = 0;
   virtual bool STDMETHODCALLTYPE IsWatchingUser(uint32_t userId) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetWatchingUserCount() = 0;
   virtual uint32_t STDMETHODCALLTYPE GetAllWatchingUser(IWatchingUser** array, uint32_t capacity) = 0;
 
   // Contacts: friend groups, friends and strangers.
+  // A watching user's non-empty info text, else the friend's, else "".
   virtual const char* STDMETHODCALLTYPE GetUserInfoTextByID(uint32_t userId) = 0;
 
   // Colleagues, companies, departments and watching users.
+  // Replaces the name stored for the id; a null name changes nothing.
   virtual void STDMETHODCALLTYPE AddQZDepartment(uint32_t departmentId, const char* name) = 0;
+  // Null, unlike other texts, when the id is absent.
   virtual const char* STDMETHODCALLTYPE GetQZDepartmentName(uint32_t departmentId) = 0;
 
   // Recent contacts.
@@ -225,6 +249,7 @@ struct IDataCenter : public IUnknown {
   virtual uint32_t STDMETHODCALLTYPE GetOfficialAccountMsgCount(uint32_t accountId) = 0;
 
   // Session state.
+  // defaultValue when the id is absent.
   virtual uint8_t STDMETHODCALLTYPE GetIdFlag(uint32_t id, uint8_t defaultValue) = 0;
   virtual void STDMETHODCALLTYPE SetIdFlag(uint32_t id, uint8_t value) = 0;
   virtual void STDMETHODCALLTYPE RemoveIdFlag(uint32_t id) = 0;
@@ -232,6 +257,7 @@ struct IDataCenter : public IUnknown {
   // std::vector crosses the table by reference: host and library must be built with the same standard
   // library (the same vector layout).
   virtual uint32_t STDMETHODCALLTYPE ResetMarkedIds(const std::vector<uint32_t>& ids) = 0;
+  // 0 when the id is absent.
   virtual uint8_t STDMETHODCALLTYPE GetMarkedIdFlag(uint32_t id) = 0;
   virtual void STDMETHODCALLTYPE SetMarkedIdFlag(uint32_t id, uint8_t value) = 0;
 
@@ -260,9 +286,15 @@ struct IDataCenter : public IUnknown {
   virtual uint32_t STDMETHODCALLTYPE SetRecentAccessMark(uint8_t kind, uint32_t id, bool mark) = 0;
 
   // Session state.
+  // Patterns are kept lower case (ASCII) and matched against the lower-cased
+  // text. In a pattern "$1$" stands between two parts: the first occurrence
+  // of each part must lie after that of the part before it.
   virtual bool STDMETHODCALLTYPE IsMatchPattern(const char* text) = 0;
   virtual void STDMETHODCALLTYPE ClearMatchPattern() = 0;
+  // Texts shorter than five characters are not added; the variables are written in.
   virtual void STDMETHODCALLTYPE AddMatchPattern(const char* text) = 0;
+  // Writes value for name into the patterns already added; the first value
+  // given for a name is the one later patterns receive.
   virtual void STDMETHODCALLTYPE SetMatchPatternVariable(const char* name, const char* value) = 0;
   virtual void STDMETHODCALLTYPE SetStoredTextA(const char* text) = 0;
   virtual const char* STDMETHODCALLTYPE GetStoredTextA() = 0;
@@ -279,6 +311,7 @@ struct IDataCenter : public IUnknown {
   virtual uint32_t STDMETHODCALLTYPE GetTextListACount() = 0;
   virtual uint32_t STDMETHODCALLTYPE GetTextListBCount() = 0;
   virtual void STDMETHODCALLTYPE ClearTextLists() = 0;
+  // Exact, case-sensitive comparison; false for null.
   virtual bool STDMETHODCALLTYPE IsInTextListA(const char* text) = 0;
   virtual bool STDMETHODCALLTYPE IsInTextListB(const char* text) = 0;
 

@@ -20,8 +20,10 @@
 // What every participant record holds: a user id, a host value, a one-byte
 // role, one more byte, three texts and a list of (key, text) entries. The
 // role is the host's; the component reads a role below 8 other than 5 and 6
-// as a member, and 255 as "no role" (a reset function holder). Texts are
-// never null and stay valid until that text is set again.
+// as a member. A reset function holder takes role 255, which as a role
+// argument of a channel's permission check means "look the user up in the
+// roster". Texts are never null and stay valid until that text is set
+// again.
 struct ITgroupUserBasePorfile {
   virtual uint32_t GetUserValue() = 0;
   virtual void SetUserValue(uint32_t value) = 0;

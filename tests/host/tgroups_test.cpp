@@ -106,6 +106,11 @@ TEST_F(Tgroups, ScansAnswerOverAllChannels) {
   // Nobody lectures yet.
   dc->GetMyselfUser()->SetUserID(9);
   EXPECT_FALSE(dc->IsExistMyselfLectureTgroupChannel());
+  // The channels took their own ids when created (0 here); one of them now
+  // knows the signed-in user and has that user at the desk.
+  watched->GetMyself()->SetUserID(9);
+  watched->GetLecturer()->SetUserID(9);
+  EXPECT_TRUE(dc->IsExistMyselfLectureTgroupChannel());
 }
 
 TEST_F(Tgroups, RemovingChannelsDestroysThem) {
@@ -121,7 +126,7 @@ TEST_F(Tgroups, RemovingChannelsDestroysThem) {
 
 TEST_F(Tgroups, RemovingAChannelDropsOnlyItsRoomKindsOfHistory) {
   ITgroupMsg* kept = dc->AddTgroupMsg(5, dc->MakeTgroupMsgKey(5, 1));
-  if (kept == nullptr) GTEST_SKIP() << "group histories are not built yet";
+  ASSERT_NE(kept, nullptr);
   dc->AddTgroupMsg(5, dc->MakeTgroupMsgKey(5, 2))->SetContentKind(119);
   dc->AddTgroupMsg(5, dc->MakeTgroupMsgKey(5, 3))->SetContentKind(120);
   kept->SetContentKind(1);

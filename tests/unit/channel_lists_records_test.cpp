@@ -160,6 +160,9 @@ TEST(ContentBoard, UpdateChangesTheItemInPlace) {
   // Taking another item's pair is allowed; lookups then find the first.
   board.UpdateBoardItem(3, 5, 1, "dup", 5);
   EXPECT_STREQ(board.FindBoardItem(1, 5)->GetItemText(), "a");
+  // An add then replaces only that first one.
+  board.AddBoardItemBack(1, 5, "new");
+  EXPECT_EQ(Board(board), (std::vector<Item>{{7, 8, "z"}, {1, 5, "dup"}, {1, 5, "new"}}));
   board.ClearBoardItems();
   EXPECT_EQ(board.GetBoardItemCount(), 0u);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "channel/channel_tables.h"
+#include "channel/user_records.h"
 
 namespace {
 
@@ -185,6 +186,22 @@ TEST(IdPairs, BothArraysAreNeeded) {
   EXPECT_EQ(second[1], 20u);
   pairs.Clear();
   EXPECT_EQ(pairs.GetCount(), 0u);
+}
+
+// The id pairs, the mic order and the board make room before each append;
+// that room must grow geometrically, or every append copies the whole
+// vector.
+TEST(ReserveOneMore, AppendsReallocateOnlyLogarithmicallyOften) {
+  std::vector<uint32_t> values;
+  uint32_t reallocations = 0;
+  for (uint32_t i = 0; i < 4096; ++i) {
+    const std::size_t capacity = values.capacity();
+    ASSERT_TRUE(qz::ReserveOneMore(values));
+    ASSERT_GT(values.capacity(), values.size());
+    if (values.capacity() != capacity) ++reallocations;
+    values.push_back(i);
+  }
+  EXPECT_LE(reallocations, 12u);
 }
 
 }  // namespace

@@ -89,12 +89,21 @@ struct Model {
   }
 };
 
-// Small key and sequence domains, so that local indexes, sequences and
-// bindings collide often.
-TEST(MessageList, MatchesTheScanningModelOverRandomOperations) {
-  std::mt19937 random(12345);
+// The values that keys, sequences, local indexes and times are drawn from.
+// Small domains, so that local indexes, sequences and bindings collide often.
+struct Domain {
+  std::vector<uint32_t> sequences;  // high halves of keys, and sequences
+  std::vector<uint32_t> locals;     // low halves of keys, and local indexes
+  std::vector<uint32_t> times;
+};
+
+void RunAgainstTheModel(uint32_t seed, const Domain& domain) {
+  std::mt19937 random(seed);
   auto pick = [&](uint32_t n) { return static_cast<uint32_t>(random() % n); };
-  auto key = [&] { return (uint64_t{pick(6)} << 32) | pick(5); };
+  auto from = [&](const std::vector<uint32_t>& values) { return values[pick(static_cast<uint32_t>(values.size()))]; };
+  auto key = [&] { return (uint64_t{from(domain.sequences)} << 32) | from(domain.locals); };
+  auto sequence = [&] { return from(domain.sequences); };
+  auto time = [&] { return from(domain.times); };
 
   for (int round = 0; round < 20; ++round) {
     CTgroupMsgList list;
@@ -102,7 +111,7 @@ TEST(MessageList, MatchesTheScanningModelOverRandomOperations) {
     for (int step = 0; step < 2000; ++step) {
       switch (pick(13)) {
         case 0: {
-          const uint32_t s = pick(3) == 0 ? 0 : pick(8);
+          const uint32_t s = pick(3) == 0 ? 0 : sequence();
           ASSERT_EQ(list.MakeKey(s), model.MakeKey(s));
           break;
         }
@@ -113,10 +122,10 @@ TEST(MessageList, MatchesTheScanningModelOverRandomOperations) {
           ASSERT_NE(message, nullptr);
           message->SetMsgKey(k);
           const uint16_t kind = static_cast<uint16_t>(pick(3) == 0 ? 120 : pick(3));
-          const uint64_t time = pick(4) == 0 ? (uint64_t{1} << 32) | pick(3) : pick(3);
+          const uint64_t t = pick(4) == 0 ? (uint64_t{1} << 32) | time() : time();
           message->SetContentKind(kind);
-          message->SetMessageTime(time);
-          model.messages[k] = Model::Entry{time, kind};
+          message->SetMessageTime(t);
+          model.messages[k] = Model::Entry{t, kind};
           break;
         }
         case 3: {
@@ -126,47 +135,49 @@ TEST(MessageList, MatchesTheScanningModelOverRandomOperations) {
           break;
         }
         case 4: {
-          const uint64_t s = pick(8) == 0 ? (uint64_t{1} << 32) | pick(6) : pick(6);
+          const uint64_t s = pick(8) == 0 ? (uint64_t{1} << 32) | sequence() : sequence();
           list.Detach(s);
           model.Detach(s);
           break;
         }
         case 5: {
-          const uint32_t i = pick(5);
-          const uint32_t s = pick(10);
+          const uint32_t i = from(domain.locals);
+          const uint32_t s = sequence();
           ASSERT_EQ(list.Bind(i, s), model.Bind(i, s)) << i << " " << s;
           break;
         }
         case 6: {
           const uint64_t k = key();
           ASSERT_EQ(list.SequenceOf(k), model.SequenceOf(k));
-          const uint32_t s = pick(10);
+          const uint32_t s = sequence();
           ASSERT_EQ(list.KeyOf(s), model.KeyOf(s)) << s;
           break;
         }
         case 7: {
-          const uint32_t s = pick(6);
-          const uint32_t t = pick(3);
+          const uint32_t s = sequence();
+          const uint32_t t = time();
           ASSERT_EQ(list.Exists(s, t), model.Exists(s, t)) << s << " " << t;
           break;
         }
         case 8: {
-          const uint32_t s = pick(12);
+          const uint32_t s = pick(2) == 0 ? sequence() : pick(12);
           ASSERT_EQ(list.CheckSequence(s), model.Check(s)) << s;
           break;
         }
         case 9:
         case 10: {
-          const uint64_t from = pick(3) == 0 ? 0 : pick(5) == 0 ? ~uint64_t{0} : key();
+          const uint64_t start = pick(3) == 0 ? 0 : pick(5) == 0 ? ~uint64_t{0} : key();
           const uint32_t count = pick(8);
           const bool older = pick(2) == 0;
           const uint32_t skip = pick(2) == 0 ? 120 : 999999;
           std::vector<ITgroupMsg*> array(count + 1, nullptr);
-          const uint32_t got = list.Query(array.data(), from, count, older, skip, 1);
+          const uint32_t got = list.Query(array.data(), start, count, older, skip, 1);
           std::vector<uint64_t> keys;
           for (uint32_t n = 0; n < got; ++n) keys.push_back(array[n]->GetMsgKey());
-          ASSERT_EQ(keys, model.Query(from, count, older, skip, 1)) << from << " " << count << " " << older;
+          ASSERT_EQ(keys, model.Query(start, count, older, skip, 1)) << start << " " << count << " " << older;
           ASSERT_EQ(array[count], nullptr);
+          // Without an array the same messages are counted.
+          ASSERT_EQ(list.Query(nullptr, start, count, older, skip, 1), got);
           break;
         }
         case 11: {
@@ -199,6 +210,18 @@ TEST(MessageList, MatchesTheScanningModelOverRandomOperations) {
       }
     }
   }
+}
+
+TEST(MessageList, MatchesTheScanningModelOverRandomOperations) {
+  RunAgainstTheModel(12345, Domain{{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4}, {0, 1, 2}});
+}
+
+// The ends of each 32-bit half: the local-index order, the key range of the
+// last sequence and the (sequence, key) index must not wrap or stop short.
+TEST(MessageList, MatchesTheScanningModelAtTheEndsOfTheKeyHalves) {
+  RunAgainstTheModel(777, Domain{{0, 1, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu},
+                                 {0, 1, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu},
+                                 {0, 1, 0xFFFFFFFFu}});
 }
 
 TEST(MessageList, DetachedMessagesStayAliveUntilClear) {
