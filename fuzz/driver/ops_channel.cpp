@@ -285,10 +285,12 @@ const Op kOps[] = {
           break;
         }
         case 6: {
+          // A null pointer receives nothing.
           uint32_t a = 0, b = 0, e = 0, f = 0;
+          const uint8_t nulls = d.in.U8();
           c->SetQuad(d.in.U32(), d.in.U32(), d.in.U32(), d.in.U32());
-          c->GetQuad(&a, &b, &e, &f);
-          c->GetQuadFirstPair(&a, &b);
+          c->GetQuad(nulls & 1 ? nullptr : &a, nulls & 2 ? nullptr : &b, nulls & 4 ? nullptr : &e, nulls & 8 ? nullptr : &f);
+          c->GetQuadFirstPair(nulls & 16 ? nullptr : &a, nulls & 32 ? nullptr : &b);
           break;
         }
         default:

@@ -50,9 +50,15 @@ void FillMessage(Input& in, IChatMsg* m) {
     case 5: m->SetExString(static_cast<int32_t>(in.U8() % 6) - 1, in.Text()); break;
     case 6: CheckText(m->GetExString(static_cast<int32_t>(in.U8() % 6) - 1), true); break;
     case 7: {
+      // The caller guarantees the out pointers (they are never null).
       uint32_t value = 0;
+      int32_t signed_value = 0;
+      double real = 0;
       (void)m->GetExUInt(static_cast<int32_t>(in.U8() % 6), &value);
+      (void)m->GetExInt(static_cast<int32_t>(in.U8() % 6), &signed_value);
+      (void)m->GetExDouble(static_cast<int32_t>(in.U8() % 6), &real);
       m->SetExUInt(static_cast<int32_t>(in.U8() % 6), in.U32());
+      m->SetExInt(static_cast<int32_t>(in.U8() % 6), static_cast<int32_t>(in.U32()));
       break;
     }
     case 8: m->SetExDouble(static_cast<int32_t>(in.U8() % 6), static_cast<double>(in.U32()) / 7.0); break;
