@@ -279,6 +279,17 @@ const Row kRows[] = {
      [](IDataCenter* dc) { return Made(dc->CreateSingleMsg(3)); }, Chat, nullptr},
     {"BindSingleMsgSeq", [](IDataCenter* dc) { dc->AddSingleMsg(3, dc->MakeSingleMsgKey(3, 0)); },
      [](IDataCenter* dc) { return dc->BindSingleMsgSeq(3, 1, 77) ? kMade : kRefused; }, Chat, nullptr},
+    // Removals that keep the record alive for pointers the host may hold.
+    {"DetachSingleMsgBySeq", [](IDataCenter* dc) { dc->AddSingleMsg(3, 5ull << 32); }, [](IDataCenter* dc) {
+       dc->DetachSingleMsgBySeq(3, 5, 0);
+       return kSilent;
+     },
+     Chat, nullptr},
+    {"RemoveWatchingUser", [](IDataCenter* dc) { dc->AddWatchingUser(4); }, [](IDataCenter* dc) {
+       dc->RemoveWatchingUser(4);
+       return kSilent;
+     },
+     Counts, nullptr},
     {"AddTgroupMsg", [](IDataCenter* dc) { dc->MakeTgroupMsgKey(4, 5); },
      [](IDataCenter* dc) { return Made(dc->AddTgroupMsg(4, 5ull << 32)); }, Chat, nullptr},
     {"CreateTgroupMsg", [](IDataCenter* dc) { dc->MakeTgroupMsgKey(4, 5); },
