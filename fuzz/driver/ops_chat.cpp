@@ -235,12 +235,9 @@ const Op kSingleOps[] = {
     },
     [](Driver& d) {
       const uint32_t user = d.in.Id();
-      SingleList* list = FindSingle(d, user);
-      const uint32_t before = list != nullptr ? list->next_local : 1;
       ISingleMsg* m = d.dc->CreateSingleMsg(user);
       SingleList& model = d.state->chat.single[user];
       const uint64_t key = model.MakeKey(0);
-      (void)before;
       if (m != nullptr) {
         CHAT_EXPECT(m->GetMsgKey() == key);
         ISingleMsg* known = model.Find(key);

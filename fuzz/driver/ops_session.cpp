@@ -1,5 +1,6 @@
 // Whole-store operations and the session values: clock, URL templates, flag
 // tables, match patterns, stored texts and text lists.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,22 +11,18 @@
 namespace dcfuzz {
 namespace {
 
-// Every slot here is built; the flag stays for slots still to come.
-constexpr bool kStoredTextsBuilt = true;
-
-// One URL template: its setter and getter.
+// One stored text (a URL template or a stored text): its setter and getter.
 struct UrlSlot {
   void (STDMETHODCALLTYPE IDataCenter::*set)(const char*);
   const char* (STDMETHODCALLTYPE IDataCenter::*get)();
-  bool modelled;
 };
 const UrlSlot kUrls[] = {
-    {&IDataCenter::SetTransferTokenUrl, &IDataCenter::GetTransferTokenUrl, true},
-    {&IDataCenter::SetRefreshTokenUrl, &IDataCenter::GetRefreshTokenUrl, true},
-    {&IDataCenter::SetClubAuthUrl, &IDataCenter::GetClubAuthUrl, true},
-    {&IDataCenter::SetAccessTokenUrl, &IDataCenter::GetAccessTokenUrl, true},
-    {&IDataCenter::SetStoredTextA, &IDataCenter::GetStoredTextA, kStoredTextsBuilt},
-    {&IDataCenter::SetStoredTextB, &IDataCenter::GetStoredTextB, kStoredTextsBuilt},
+    {&IDataCenter::SetTransferTokenUrl, &IDataCenter::GetTransferTokenUrl},
+    {&IDataCenter::SetRefreshTokenUrl, &IDataCenter::GetRefreshTokenUrl},
+    {&IDataCenter::SetClubAuthUrl, &IDataCenter::GetClubAuthUrl},
+    {&IDataCenter::SetAccessTokenUrl, &IDataCenter::GetAccessTokenUrl},
+    {&IDataCenter::SetStoredTextA, &IDataCenter::GetStoredTextA},
+    {&IDataCenter::SetStoredTextB, &IDataCenter::GetStoredTextB},
 };
 
 // A set text reads back as stored; a null one changes nothing.
@@ -38,7 +35,7 @@ void SetAndReadText(Driver& d) {
   (d.dc->*slot.set)(text);
   const char* after = (d.dc->*slot.get)();
   CheckText(after);
-  if (slot.modelled) DCF_CHECK(std::string(after) == (text != nullptr ? std::string(text) : old));
+  DCF_CHECK(std::string(after) == (text != nullptr ? std::string(text) : old));
 }
 
 void ClearAll(Driver& d) {
@@ -65,23 +62,42 @@ const Op kOps[] = {
       DCF_CHECK(zone >= -12 && zone <= 12);
     },
     SetAndReadText,
-    [](Driver& d) { (void)d.dc->GetIdFlag(d.in.Id(), d.in.Byte()); },
+    [](Driver& d) {
+      const uint32_t id = d.in.Id();
+      const uint8_t fallback = d.in.Byte();
+      const auto& flags = d.state->id_flags;
+      const auto found = flags.find(id);
+      DCF_CHECK(d.dc->GetIdFlag(id, fallback) == (found != flags.end() ? found->second : fallback));
+    },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
       const uint8_t value = d.in.Byte();
       d.dc->SetIdFlag(id, value);
+      d.state->id_flags[id] = value;
     },
-    [](Driver& d) { d.dc->RemoveIdFlag(d.in.Id()); },
+    [](Driver& d) {
+      const uint32_t id = d.in.Id();
+      d.dc->RemoveIdFlag(id);
+      d.state->id_flags.erase(id);
+    },
     [](Driver& d) {
       std::vector<uint32_t> ids(d.in.Count() % 20);
       for (uint32_t& id : ids) id = d.in.Id();
-      const uint32_t n = d.dc->ResetMarkedIds(ids);
-      (void)n;
+      DCF_CHECK(d.dc->ResetMarkedIds(ids) == ids.size());
+      d.state->marked_ids.clear();
+      for (uint32_t id : ids) d.state->marked_ids[id] = 1;
     },
-    [](Driver& d) { (void)d.dc->GetMarkedIdFlag(d.in.Id()); },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
-      d.dc->SetMarkedIdFlag(id, d.in.Byte());
+      const auto& marked = d.state->marked_ids;
+      const auto found = marked.find(id);
+      DCF_CHECK(d.dc->GetMarkedIdFlag(id) == (found != marked.end() ? found->second : 0));
+    },
+    [](Driver& d) {
+      const uint32_t id = d.in.Id();
+      const uint8_t value = d.in.Byte();
+      d.dc->SetMarkedIdFlag(id, value);
+      d.state->marked_ids[id] = value;
     },
     [](Driver& d) { (void)d.dc->IsMatchPattern(d.in.Text()); },
     [](Driver& d) { d.dc->ClearMatchPattern(); },
@@ -97,17 +113,28 @@ const Op kOps[] = {
     },
     [](Driver& d) {
       const char* text = d.in.Text();
-      if (d.in.Bool()) {
+      const bool a = d.in.Bool();
+      if (a) {
         d.dc->AddTextListA(text);
       } else {
         d.dc->AddTextListB(text);
       }
+      if (text != nullptr) (a ? d.state->text_list_a : d.state->text_list_b).push_back(text);
+      DCF_CHECK(d.dc->GetTextListACount() == d.state->text_list_a.size());
+      DCF_CHECK(d.dc->GetTextListBCount() == d.state->text_list_b.size());
     },
-    [](Driver& d) { (void)d.dc->GetTextListACount(); },
-    [](Driver& d) { (void)d.dc->GetTextListBCount(); },
-    [](Driver& d) { d.dc->ClearTextLists(); },
-    [](Driver& d) { (void)d.dc->IsInTextListA(d.in.Text()); },
-    [](Driver& d) { (void)d.dc->IsInTextListB(d.in.Text()); },
+    [](Driver& d) {
+      d.dc->ClearTextLists();
+      d.state->text_list_a.clear();
+      d.state->text_list_b.clear();
+    },
+    [](Driver& d) {
+      const char* text = d.in.Text();
+      const bool a = d.in.Bool();
+      const std::vector<std::string>& list = a ? d.state->text_list_a : d.state->text_list_b;
+      const bool listed = text != nullptr && std::find(list.begin(), list.end(), std::string(text)) != list.end();
+      DCF_CHECK((a ? d.dc->IsInTextListA(text) : d.dc->IsInTextListB(text)) == listed);
+    },
 };
 
 }  // namespace

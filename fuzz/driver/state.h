@@ -6,6 +6,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "fuzz/driver/chat_model.h"
 #include "fuzz/driver/driver.h"
@@ -47,6 +49,12 @@ struct Driver::State {
   // Notices and requests; recent contacts by (kind << 32) | id.
   Remembered<uint32_t, ICommonNotice> common_notices;
   Remembered<uint64_t, IRecentAccess> recent;
+
+  // The session tables and text lists (ClearAllData keeps them).
+  std::map<uint32_t, uint8_t> id_flags;
+  std::map<uint32_t, uint8_t> marked_ids;
+  std::vector<std::string> text_list_a;
+  std::vector<std::string> text_list_b;
 
   // A programme manager of the driver's own, with its model; ClearAllData
   // does not reach it.
