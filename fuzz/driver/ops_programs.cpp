@@ -2,6 +2,7 @@
 // its holders' interface and compared after every operation with a model
 // that follows the documented reference counting, retirement and purge
 // literally; and the programme of the channels, through the host's lists.
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -46,6 +47,36 @@ ITgroupProgramItem* ModelGet(ProgramModel& model, uint64_t id) {
   model.Purge(qz::GetTick64());
   auto it = model.live.find(id);
   return it == model.live.end() ? nullptr : it->second.item;
+}
+
+// A channel's programme uses these item ids, so that every reference can
+// be counted.
+constexpr uint64_t kChannelItems = 6;
+
+// Holder units of a topic list's topics.
+template <typename List>
+uint32_t HeldByTopics(List* list) {
+  uint32_t held = 0;
+  std::vector<ITgroupProgramTopic*> topics(list->GetTopicCount() + 1);
+  const uint32_t n = list->GetAllTopics(topics.data(), static_cast<uint32_t>(topics.size()), false);
+  for (uint32_t t = 0; t < n; ++t) {
+    std::vector<ITgroupProgramUnit*> units(topics[t]->GetUnitCount() + 1);
+    const uint32_t m = topics[t]->GetAllUnits(units.data(), static_cast<uint32_t>(units.size()));
+    for (uint32_t u = 0; u < m; ++u) held += units[u]->GetProgramItemCount();
+  }
+  return held;
+}
+
+// Every id a holder keeps is one reference the manager counts, and no
+// reference is counted that no holder keeps.
+void CompareHolders(ITgroupProgramManager* manager) {
+  const uint32_t held = manager->GetRecentProgramItemList()->GetProgramItemCount() +
+                        manager->GetTotalProgramItemList()->GetProgramItemCount() +
+                        HeldByTopics(manager->GetProgramTopicList()) + HeldByTopics(manager->GetMyselfTopicList());
+  auto* counted = static_cast<qz::CTgroupProgramManager*>(manager);
+  int64_t references = 0;
+  for (uint64_t id = 0; id < kChannelItems; ++id) references += std::max<int64_t>(counted->GetReferenceCount(id), 0);
+  DCF_CHECK(references == held);
 }
 
 const Op kOps[] = {
@@ -130,48 +161,86 @@ const Op kOps[] = {
       Model(d).retired.clear();
       Compare(d);
     },
-    // The channels' programmes, through the host's lists.
+    // The channels' programmes, through the host's lists, topics and units.
     [](Driver& d) {
       ITgroupChannel* channel = d.state->channels.Pick(d.in.U8());
       if (channel == nullptr) return;
       ITgroupProgramManager* manager = channel->GetProgramManager();
       DCF_CHECK(manager != nullptr);
-      const uint64_t id = ItemId(d.in);
-      switch (d.in.U8() % 8) {
+      const uint64_t id = d.in.U8() % kChannelItems;
+      switch (d.in.U8() % 10) {
         case 0: (void)manager->GetRecentProgramItemList()->AddProgramItem(id); break;
         case 1: (void)manager->GetTotalProgramItemList()->AddProgramItem(id); break;
         case 2: manager->GetTotalProgramItemList()->RemoveProgramItem(id); break;
         case 3: {
           OutArray<ITgroupProgramItem*> out(d.in);
-          out.Verify(manager->GetRecentProgramItemList()->GetAllProgramItems(out.data(), out.capacity()));
+          if (d.in.Bool()) {
+            out.Verify(manager->GetRecentProgramItemList()->GetAllProgramItems(out.data(), out.capacity()));
+          } else {
+            out.Verify(manager->GetTotalProgramItemList()->GetAllProgramItems(out.data(), out.capacity()));
+          }
           break;
         }
         case 4: {
-          OutArray<ITgroupProgramItem*> out(d.in);
-          out.Verify(manager->GetTotalProgramItemList()->GetAllProgramItems(out.data(), out.capacity()));
-          break;
-        }
-        case 5: {
           const uint32_t now = d.in.U32();
           (void)manager->GetRecentProgramItemList()->GetNextItemWithin5(now, d.in.Bool());
           (void)manager->GetRecentProgramItemList()->IsNextItemWithin10(now, id);
+          manager->GetRecentProgramItemList()->SetRecentCount(d.in.U8() % 4);
           break;
         }
-        case 6:
+        case 5:
           if (ITgroupProgramItem* item = manager->GetProgramItem(id)) {
             item->SetProgramItemTextB(d.in.Text());
+            item->SetStartTime(d.in.U32());
             (void)item->IsInWindowMinutes(d.in.U32(), d.in.U32());
             (void)item->GetSecondsToStart(d.in.U32());
           }
           break;
-        default:
-          if (d.in.Bool()) {
-            manager->GetRecentProgramItemList()->Reset();
-          } else {
-            manager->Reset();
+        case 6: {
+          // Topics of either list.
+          const uint64_t topic_id = d.in.U8() % 4;
+          const bool own = d.in.Bool();
+          switch (d.in.U8() % 4) {
+            case 0:
+              if (own) (void)manager->GetMyselfTopicList()->AddTopic(topic_id); else (void)manager->GetProgramTopicList()->AddTopic(topic_id);
+              break;
+            case 1: manager->GetProgramTopicList()->RemoveTopic(topic_id); break;
+            case 2:
+              if (own) manager->GetMyselfTopicList()->Reset(); else manager->GetProgramTopicList()->Reset();
+              break;
+            default: {
+              OutArray<ITgroupProgramTopic*> out(d.in);
+              const bool reverse = d.in.Bool();
+              out.Verify(own ? manager->GetMyselfTopicList()->GetAllTopics(out.data(), out.capacity(), reverse)
+                             : manager->GetProgramTopicList()->GetAllTopics(out.data(), out.capacity(), reverse));
+              break;
+            }
           }
           break;
+        }
+        case 7: {
+          // Units of a topic, and their items.
+          ITgroupProgramTopic* topic = d.in.Bool() ? manager->GetMyselfTopicList()->GetTopic(d.in.U8() % 4)
+                                                   : manager->GetProgramTopic(d.in.U8() % 4);
+          if (topic == nullptr) break;
+          const uint64_t unit_id = d.in.U8() % 4;
+          switch (d.in.U8() % 5) {
+            case 0: (void)topic->AddUnit(unit_id); break;
+            case 1:
+              if (ITgroupProgramUnit* unit = topic->GetUnit(unit_id)) (void)unit->AddProgramItem(id);
+              break;
+            case 2:
+              if (ITgroupProgramUnit* unit = topic->GetUnit(unit_id)) unit->RemoveProgramItem(id);
+              break;
+            case 3: topic->ClearUnits(); break;
+            default: topic->Reset(); break;
+          }
+          break;
+        }
+        case 8: manager->GetRecentProgramItemList()->Reset(); break;
+        default: manager->Reset(); break;
       }
+      CompareHolders(manager);
     },
 };
 
