@@ -120,40 +120,60 @@ const Op kOps[] = {
     },
     [](Driver& d) { (void)d.dc->GetAllFriendCount(d.in.Bool()); },
     [](Driver& d) {
-      const uint8_t a = d.in.Byte(), b = d.in.Byte(), c = d.in.Byte();
+      // The three forms of the count by status, against a count of the
+      // records the driver knows.
+      const uint8_t a = Status(d.in), b = Status(d.in), c = Status(d.in);
       const bool exclude = d.in.Bool();
-      (void)d.dc->GetAllFriendCountByStatus(a, b, c, exclude, d.in.Bool());
+      const bool strangers = d.in.Bool();
+      const uint32_t forms = d.in.U8() % 3;
+      uint32_t expected = 0;
+      for (const auto& entry : d.state->friends.map()) {
+        IFriendUser* user = entry.second;
+        if (!strangers && user->GetGroupID() == kStrangerGroup) continue;
+        const uint8_t status = user->GetUserStatus();
+        const bool listed = status == a || (forms >= 1 && status == b) || (forms >= 2 && status == c);
+        expected += listed != exclude;
+      }
+      const uint32_t got = forms == 2   ? d.dc->GetAllFriendCountByStatus(a, b, c, exclude, strangers)
+                           : forms == 1 ? d.dc->GetAllFriendCountByStatus(a, b, exclude, strangers)
+                                        : d.dc->GetAllFriendCountByStatus(a, exclude, strangers);
+      DCF_CHECK(got == expected);
     },
     [](Driver& d) {
-      const uint8_t a = d.in.Byte(), b = d.in.Byte();
+      const uint32_t group = d.in.Id();
+      const uint8_t a = Status(d.in), b = Status(d.in), c = Status(d.in);
       const bool exclude = d.in.Bool();
-      (void)d.dc->GetAllFriendCountByStatus(a, b, exclude, d.in.Bool());
+      const uint32_t forms = d.in.U8() % 3;
+      uint32_t expected = 0;
+      if (d.state->friend_groups.map().count(group) != 0) {
+        for (const auto& entry : d.state->friends.map()) {
+          IFriendUser* user = entry.second;
+          if (user->GetGroupID() != group) continue;
+          const uint8_t status = user->GetUserStatus();
+          const bool listed = status == a || (forms >= 1 && status == b) || (forms >= 2 && status == c);
+          expected += listed != exclude;
+        }
+      }
+      const uint32_t got = forms == 2   ? d.dc->GetFriendCountByGroupAndStatus(group, a, b, c, exclude)
+                           : forms == 1 ? d.dc->GetFriendCountByGroupAndStatus(group, a, b, exclude)
+                                        : d.dc->GetFriendCountByGroupAndStatus(group, a, exclude);
+      DCF_CHECK(got == expected);
     },
     [](Driver& d) {
-      const uint8_t a = d.in.Byte();
-      const bool exclude = d.in.Bool();
-      (void)d.dc->GetAllFriendCountByStatus(a, exclude, d.in.Bool());
-    },
-    [](Driver& d) { (void)d.dc->GetFriendCountByGroup(d.in.Id()); },
-    [](Driver& d) {
+      // The group's members in ascending id, within the capacity; the
+      // array is required (a null one comes only with capacity 0).
       const uint32_t group = d.in.Id();
-      const uint8_t a = d.in.Byte(), b = d.in.Byte(), c = d.in.Byte();
-      (void)d.dc->GetFriendCountByGroupAndStatus(group, a, b, c, d.in.Bool());
-    },
-    [](Driver& d) {
-      const uint32_t group = d.in.Id();
-      const uint8_t a = d.in.Byte(), b = d.in.Byte();
-      (void)d.dc->GetFriendCountByGroupAndStatus(group, a, b, d.in.Bool());
-    },
-    [](Driver& d) {
-      const uint32_t group = d.in.Id();
-      const uint8_t a = d.in.Byte();
-      (void)d.dc->GetFriendCountByGroupAndStatus(group, a, d.in.Bool());
-    },
-    [](Driver& d) {
-      const uint32_t group = d.in.Id();
-      OutArray<IFriendUser*> out(d.in);
-      out.Verify(d.dc->GetFriendByGroup(group, out.data(), out.capacity()));
+      OutArray<IFriendUser*> out(d.in, d.in.Count(), false);
+      const uint32_t got = d.dc->GetFriendByGroup(group, out.data(), out.capacity());
+      out.Verify(got);
+      if (out.null() || d.state->friend_groups.map().count(group) == 0) return;
+      uint32_t i = 0;
+      for (const auto& entry : d.state->friends.map()) {
+        if (entry.second->GetGroupID() != group || i >= out.capacity()) continue;
+        DCF_CHECK(i < got && out[i] == entry.second);
+        ++i;
+      }
+      DCF_CHECK(got == i);
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
