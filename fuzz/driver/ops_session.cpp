@@ -1,6 +1,7 @@
 // Whole-store operations and the session values: clock, URL templates, flag
 // tables, match patterns, stored texts and text lists.
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,33 @@ void SetAndReadText(Driver& d) {
   const char* after = (d.dc->*slot.get)();
   CheckText(after);
   DCF_CHECK(std::string(after) == (text != nullptr ? std::string(text) : old));
+}
+
+// The match patterns as documented, with plain strings.
+std::string Lowered(const char* text) {
+  std::string lowered(text);
+  for (char& c : lowered)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lowered;
+}
+
+// Every occurrence, left to right, going on after each value written. An
+// empty name is left alone (taken literally it would never end).
+void Substitute(std::string& pattern, const std::string& name, const std::string& value) {
+  if (name.empty()) return;
+  for (std::size_t at = pattern.find(name); at != std::string::npos; at = pattern.find(name, at + value.size()))
+    pattern.replace(at, name.size(), value);
+}
+
+bool Matches(const std::string& pattern, const std::string& text, long long lower_bound) {
+  const std::size_t dollar = pattern.find('$');
+  if (dollar != std::string::npos && pattern.compare(dollar + 1, 2, "1$") == 0) {
+    const std::size_t at = text.find(pattern.substr(0, dollar));
+    if (at == std::string::npos || static_cast<long long>(at) <= lower_bound) return false;
+    return Matches(pattern.substr(dollar + 3), text, static_cast<long long>(at));
+  }
+  const std::size_t at = text.find(pattern);
+  return at != std::string::npos && static_cast<long long>(at) > lower_bound;
 }
 
 void ClearAll(Driver& d) {
@@ -99,9 +127,31 @@ const Op kOps[] = {
       d.dc->SetMarkedIdFlag(id, value);
       d.state->marked_ids[id] = value;
     },
-    [](Driver& d) { (void)d.dc->IsMatchPattern(d.in.Text()); },
-    [](Driver& d) { d.dc->ClearMatchPattern(); },
-    [](Driver& d) { d.dc->AddMatchPattern(d.in.Text()); },
+    [](Driver& d) {
+      const char* text = d.in.Text();
+      bool expected = false;
+      if (text != nullptr) {
+        const std::string lowered = Lowered(text);
+        for (const std::string& pattern : d.state->patterns)
+          if (Matches(pattern, lowered, -1)) {
+            expected = true;
+            break;
+          }
+      }
+      DCF_CHECK(d.dc->IsMatchPattern(text) == expected);
+    },
+    [](Driver& d) {
+      d.dc->ClearMatchPattern();
+      d.state->patterns.clear();
+    },
+    [](Driver& d) {
+      const char* text = d.in.Text();
+      d.dc->AddMatchPattern(text);
+      if (text == nullptr || std::strlen(text) < 5) return;
+      std::string pattern = Lowered(text);
+      for (const auto& variable : d.state->pattern_variables) Substitute(pattern, variable.first, variable.second);
+      d.state->patterns.push_back(pattern);
+    },
     [](Driver& d) {
       // Short values: a long value for a one-letter name multiplies every
       // pattern's length, which is the host's choice, not a fault.
@@ -109,7 +159,13 @@ const Op kOps[] = {
       std::string value;
       const uint32_t length = d.in.U8() % 8;
       for (uint32_t i = 0; i < length; ++i) value.push_back(static_cast<char>(d.in.U8()));
-      d.dc->SetMatchPatternVariable(name, d.in.Bool() ? nullptr : value.c_str());
+      const char* given = d.in.Bool() ? nullptr : value.c_str();
+      d.dc->SetMatchPatternVariable(name, given);
+      if (name == nullptr || given == nullptr) return;
+      const std::string lowered_name = Lowered(name);
+      const std::string lowered_value = Lowered(given);
+      for (std::string& pattern : d.state->patterns) Substitute(pattern, lowered_name, lowered_value);
+      d.state->pattern_variables.emplace(lowered_name, lowered_value);
     },
     [](Driver& d) {
       const char* text = d.in.Text();

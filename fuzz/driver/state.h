@@ -55,6 +55,8 @@ struct Driver::State {
   std::map<uint32_t, uint8_t> marked_ids;
   std::vector<std::string> text_list_a;
   std::vector<std::string> text_list_b;
+  std::vector<std::string> patterns;
+  std::map<std::string, std::string> pattern_variables;
 
   // A programme manager of the driver's own, with its model; ClearAllData
   // does not reach it.
