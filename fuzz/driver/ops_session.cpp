@@ -77,6 +77,19 @@ void ClearAll(Driver& d) {
 
 const Op kOps[] = {
     [](Driver& d) { DCF_CHECK(d.dc->Init(d.in.U32()) == 0); },
+    [](Driver& d) {
+      // Any identifier gives the object itself with one more reference.
+      GUID iid;
+      for (uint8_t& byte : iid.Data4) byte = d.in.U8();
+      iid.Data1 = d.in.U32();
+      iid.Data2 = d.in.U16();
+      iid.Data3 = d.in.U16();
+      void* object = nullptr;
+      DCF_CHECK(d.dc->QueryInterface(iid, &object) == S_OK && object == d.dc);
+      const ULONG count = d.dc->AddRef();
+      DCF_CHECK(d.dc->Release() == count - 1);
+      DCF_CHECK(d.dc->Release() == count - 2);
+    },
     ClearAll,
     [](Driver& d) { d.dc->ResetAllUserStatus(); },
     [](Driver& d) { d.dc->ResetAllHistoryGetFlag(); },
