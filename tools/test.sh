@@ -91,14 +91,14 @@ if ! grep -q '^released, count 0' <<<"$sample_out"; then
 fi
 echo "windows leg: $((SECONDS - windows_start)) s"
 
-# The fuzzer (clang, libFuzzer): replays fuzz/corpus, then fuzzes for a
-# bounded time (DC_FUZZ_SECONDS, default 50). Longer runs: see the README.
+# The fuzzer (clang, libFuzzer): runs every input of fuzz/corpus, then fuzzes for a
+# bounded time (DC_FUZZ_SECONDS, default 55). Longer runs: see the README.
 fuzz_leg() {
   tools/deps.sh fuzz
   echo "== fuzz"
   cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DDC_BUILD_FUZZ=ON -DDC_BUILD_TESTS=OFF -DDC_BUILD_EXAMPLES=OFF >/dev/null
   cmake --build build/fuzz -j "$jobs" --target dc_fuzz
-  fuzz/run.sh build/fuzz/fuzz/dc_fuzz "${DC_FUZZ_SECONDS:-50}"
+  fuzz/run.sh build/fuzz/fuzz/dc_fuzz "${DC_FUZZ_SECONDS:-55}"
 }
 fuzz_leg
