@@ -109,8 +109,13 @@ IRecentAccess* CDataCenterImpl::AddRecentUser(uint32_t userId, uint32_t accessVa
       break;
     case AddOutcome::kCreated:
       // A conversation with someone who is not a contact still needs a user
-      // record to draw; it becomes a stranger.
-      if (GetFriend(userId) == nullptr) AddFriend(kStrangerGroupId, userId);
+      // record to draw; it becomes a stranger. Without memory for that
+      // record the new entry goes again, so that a failure changes nothing.
+      if (GetFriend(userId) == nullptr && AddFriend(kStrangerGroupId, userId) == nullptr) {
+        recent_access_.erase(MakeRecentKey(kRecentUser, userId));
+        DC_TRACE("%s : new the recent user[id:%u] object failed", "qz::CDataCenterImpl::AddRecentUser", userId);
+        return nullptr;
+      }
       break;
     case AddOutcome::kFound:
       break;
@@ -130,8 +135,12 @@ uint32_t CDataCenterImpl::GetAllRecentUser(IRecentAccess** array, uint32_t capac
 
 IRecentAccess* CDataCenterImpl::AddRecentTgroup(uint32_t tgroupId, uint32_t accessValue) {
   // The list draws the tgroup from its profile, so the profile must exist
-  // even when the recent record does already.
-  AddTgroupSimpleInfo(tgroupId);
+  // even when the recent record does already. A new record is not made
+  // without one (no memory for the profile).
+  if (AddTgroupSimpleInfo(tgroupId) == nullptr && GetRecentTgroup(tgroupId) == nullptr) {
+    DC_TRACE("%s : new the recent tgroup[id:%u] object failed", "qz::CDataCenterImpl::AddRecentTgroup", tgroupId);
+    return nullptr;
+  }
   AddOutcome outcome;
   IRecentAccess* const record = FindOrCreateRecent<CRecentAccessTgroup>(recent_access_, kRecentTgroup, tgroupId, accessValue, &outcome);
   if (outcome == AddOutcome::kNullEntry) {

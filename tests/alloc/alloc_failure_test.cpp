@@ -324,6 +324,19 @@ const Row kRows[] = {
     {"AddRecentUser", [](IDataCenter* dc) { dc->AddFriend(2, 9); },
      [](IDataCenter* dc) { return Made(dc->AddRecentUser(9, 1)); }, Recent,
      "qz::CDataCenterImpl::AddRecentUser : new the recent user[id:9] object failed"},
+    // The recent user comes with its stranger record, the recent tgroup
+    // with its profile: neither is left without the other.
+    {"AddRecentUser_Stranger", [](IDataCenter* dc) { dc->AddFriendGroup(0xFFFFFFFFu); },
+     [](IDataCenter* dc) { return Made(dc->AddRecentUser(9, 1)); }, Recent,
+     "qz::CDataCenterImpl::AddRecentUser : new the recent user[id:9] object failed"},
+    {"AddRecentTgroup_Profile", NoSetup, [](IDataCenter* dc) { return Made(dc->AddRecentTgroup(6, 1)); },
+     [](IDataCenter* dc) {
+       // The profile may come first on its own (it is made before the
+       // record); a record must never come without it.
+       const bool recorded = dc->GetRecentTgroup(6) != nullptr;
+       return Recent(dc) + "/" + (recorded ? Present(dc->GetTgroupSimpleInfo(6, false)) : "-");
+     },
+     "qz::CDataCenterImpl::AddRecentTgroup : new the recent tgroup[id:6] object failed"},
     {"AddRecentTgroup", [](IDataCenter* dc) { dc->AddTgroupSimpleInfo(6); },
      [](IDataCenter* dc) { return Made(dc->AddRecentTgroup(6, 1)); }, Recent,
      "qz::CDataCenterImpl::AddRecentTgroup : new the recent tgroup[id:6] object failed"},
