@@ -20,7 +20,7 @@ void PrintTrace(void*, qz::TraceLevel level, qz::TraceModule, int, const char* l
   std::printf("  trace(%u): %s\n", static_cast<unsigned>(level), line);
 }
 
-void Section(const char* title) { std::printf("\n== %s\n", title); }
+void Section(const char* title) { std::printf("\n-- %s --\n", title); }
 
 // Contacts: the signed-in user, friend groups with friends, strangers, and
 // the counts a contact list shows in its group headers (status 6, which

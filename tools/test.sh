@@ -7,6 +7,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+# One closing line for the whole run: the legs that passed and whether one
+# failed (a failing leg stops the run).
+passed=0
+finish() {
+  local rc=$?
+  wineserver -k >/dev/null 2>&1 || true  # leave no Wine server of this run behind
+  echo "test legs: $passed passed, $((rc == 0 ? 0 : 1)) failed"
+}
+trap finish EXIT
+
 tools/deps.sh linux windows
 
 leg() {
@@ -30,7 +41,9 @@ check_exports() {
 
 leg release Release
 check_exports release
+passed=$((passed + 1))
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 leg sanitize RelWithDebInfo -DDC_SANITIZE=ON
+passed=$((passed + 1))
 
 # --- Windows -----------------------------------------------------------------
 
@@ -71,8 +84,6 @@ check_dll_imports() {
 # The Wine environment of the sample run; CTest sets the same for its tests
 # (tests/CMakeLists.txt) and makes the prefix before the first of them.
 export WINEPREFIX="$PWD/build/windows/wine-prefix" WINEDEBUG=-all DISPLAY= WINEDLLOVERRIDES="mscoree,mshtml="
-# Leave no Wine server of this prefix behind, whatever happens.
-trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 
 windows_start=$SECONDS
 leg windows Release --toolchain cmake/mingw-w64-x86_64.cmake
@@ -90,6 +101,7 @@ if ! grep -q '^released, count 0' <<<"$sample_out"; then
   exit 1
 fi
 echo "windows leg: $((SECONDS - windows_start)) s"
+passed=$((passed + 1))
 
 # The fuzzer (clang, libFuzzer): runs every input of fuzz/corpus, then fuzzes for a
 # bounded time (DC_FUZZ_SECONDS, default 55). Longer runs: see the README.
@@ -102,3 +114,4 @@ fuzz_leg() {
   fuzz/run.sh build/fuzz/fuzz/dc_fuzz "${DC_FUZZ_SECONDS:-55}"
 }
 fuzz_leg
+passed=$((passed + 1))
