@@ -1,16 +1,14 @@
 #include "frame/class_factory.h"
 
-#include <new>
+#include <memory>
 
 #include "datacenter/data_center.h"
+#include "frame/alloc.h"
 #include "frame/unknown_object.h"
 
 namespace qz {
 namespace {
 
-// Hands `object` to the caller with its first reference. When memory runs
-// out there is no distinct result code to give, so the caller gets
-// E_NOTIMPL with a null pointer rather than an exception across the ABI.
 // Whether construction got everything it needed; only the data center
 // can come out short (its default texts need memory).
 template <typename T>
@@ -19,16 +17,18 @@ bool Complete(const T&) {
 }
 bool Complete(const CDataCenterImpl& center) { return center.IsComplete(); }
 
+// Hands a new object to the caller with its first reference. When memory
+// runs out there is no distinct result code to give, so the caller gets
+// E_NOTIMPL with a null pointer rather than an exception across the ABI.
 template <typename T, typename I>
 HRESULT Publish(void** object) {
-  auto* created = new (std::nothrow) CUnknownObject<T>();
+  std::unique_ptr<CUnknownObject<T>> created = MakeOwned<CUnknownObject<T>>();
   if (created == nullptr || !Complete(static_cast<const T&>(*created))) {
-    delete created;
     *object = nullptr;
     return E_NOTIMPL;
   }
   created->AddRef();
-  *object = static_cast<I*>(created);
+  *object = static_cast<I*>(created.release());
   return S_OK;
 }
 
