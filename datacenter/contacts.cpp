@@ -16,8 +16,6 @@ namespace qz {
 
 namespace {
 
-constexpr uint32_t kStrangerGroup = 0xFFFFFFFFu;
-
 using FriendStore = std::map<uint32_t, std::unique_ptr<CFriendUser>>;
 
 // Whether a setter kept `wanted` (a null text is ignored by the setters).
@@ -47,7 +45,7 @@ uint32_t CountFriends(const FriendStore& friends, const char* operation, bool in
       DC_TRACE("%s the friend user[%u] object ptr is null", operation, entry.first);
       continue;
     }
-    if ((includeStrangers || user->GetGroupID() != kStrangerGroup) && Selects(filter, *user)) ++count;
+    if ((includeStrangers || user->GetGroupID() != kStrangerGroupId) && Selects(filter, *user)) ++count;
   }
   return count;
 }
@@ -132,7 +130,7 @@ bool CDataCenterImpl::RemoveFriend(uint32_t userId) {
   }
   // A former friend stays known, as a stranger: its chat history and
   // recent-contact entry still name it.
-  found->second->SetGroupID(kStrangerGroup);
+  found->second->SetGroupID(kStrangerGroupId);
   return true;
 }
 
@@ -150,7 +148,7 @@ uint32_t CDataCenterImpl::GetAllFriend(IFriendUser** array, uint32_t capacity, b
       DC_TRACE("%s the friend user[%u] object ptr is null", "qz::CDataCenterImpl::GetAllFriend", entry->first);
       continue;
     }
-    if (includeStrangers || user->GetGroupID() != kStrangerGroup) array[copied++] = user;
+    if (includeStrangers || user->GetGroupID() != kStrangerGroupId) array[copied++] = user;
   }
   return copied;
 }
@@ -228,12 +226,12 @@ bool CDataCenterImpl::MoveFriendToGroup(uint32_t userId, uint32_t groupId) {
 
 bool CDataCenterImpl::IsStrangerFriend(uint32_t userId) {
   IFriendUser* user = GetFriend(userId);
-  return user == nullptr || user->GetGroupID() == kStrangerGroup;
+  return user == nullptr || user->GetGroupID() == kStrangerGroupId;
 }
 
 IFriendUser* CDataCenterImpl::AddStrangerFriend(uint32_t userId, const char* nickname, const char* account, uint8_t status) {
   if (IFriendUser* known = GetFriend(userId)) return known;
-  IFriendUser* user = AddFriend(kStrangerGroup, userId);
+  IFriendUser* user = AddFriend(kStrangerGroupId, userId);
   if (user == nullptr) {
     DC_TRACE("%s add stranger friend user[%u] failed", "qz::CDataCenterImpl::AddStrangerFriend", userId);
     return nullptr;

@@ -12,9 +12,6 @@ namespace {
 
 using RecentStore = std::map<uint64_t, std::unique_ptr<IRecentAccess>>;
 
-// The friend group id that marks a stranger.
-constexpr uint32_t kStrangerGroupId = 0xFFFFFFFFu;
-
 enum class AddOutcome { kFound, kNullEntry, kCreated, kFailed };
 
 // The shape every Add... shares: an existing record only takes the new

@@ -11,6 +11,9 @@
 
 namespace qz {
 
+// The group id that makes a friend record a stranger.
+constexpr uint32_t kStrangerGroupId = 0xFFFFFFFFu;
+
 class CFriendUser : public IFriendUser {
  public:
   explicit CFriendUser(uint32_t userId) : user_id_(userId) {}
