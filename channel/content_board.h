@@ -14,12 +14,12 @@ namespace qz {
 
 class CTgroupBoardItemInfo : public ITgroupBoardItemInfo {
  public:
-  uint64_t GetItemKey() override { return key_; }
-  void SetItemKey(uint64_t key) override { key_ = key; }
-  const char* GetItemText() override { return text_.c_str(); }
-  void SetItemText(const char* text) override { text_.Set(text); }
-  uint32_t GetItemKind() override { return kind_; }
-  void SetItemKind(uint32_t kind) override { kind_ = kind; }
+  uint64_t STDMETHODCALLTYPE GetItemKey() override { return key_; }
+  void STDMETHODCALLTYPE SetItemKey(uint64_t key) override { key_ = key; }
+  const char* STDMETHODCALLTYPE GetItemText() override { return text_.c_str(); }
+  void STDMETHODCALLTYPE SetItemText(const char* text) override { text_.Set(text); }
+  uint32_t STDMETHODCALLTYPE GetItemKind() override { return kind_; }
+  void STDMETHODCALLTYPE SetItemKind(uint32_t kind) override { kind_ = kind; }
 
   virtual ~CTgroupBoardItemInfo() = default;
 
@@ -38,19 +38,19 @@ class CTgroupContentBoard : public ITgroupContentBoard {
   CTgroupContentBoard(const CTgroupContentBoard&) = delete;
   CTgroupContentBoard& operator=(const CTgroupContentBoard&) = delete;
 
-  void ClearBoardItems() override { items_.clear(); }
-  uint32_t GetBoardItemCount() override { return static_cast<uint32_t>(items_.size()); }
-  uint32_t GetAllBoardItems(ITgroupBoardItemInfo** items, uint32_t capacity) override;
-  ITgroupBoardItemInfo* AddBoardItemBack(uint64_t key, uint32_t kind, const char* text) override {
+  void STDMETHODCALLTYPE ClearBoardItems() override { items_.clear(); }
+  uint32_t STDMETHODCALLTYPE GetBoardItemCount() override { return static_cast<uint32_t>(items_.size()); }
+  uint32_t STDMETHODCALLTYPE GetAllBoardItems(ITgroupBoardItemInfo** items, uint32_t capacity) override;
+  ITgroupBoardItemInfo* STDMETHODCALLTYPE AddBoardItemBack(uint64_t key, uint32_t kind, const char* text) override {
     return AddBoardItem(key, kind, text, false);
   }
-  ITgroupBoardItemInfo* AddBoardItemFront(uint64_t key, uint32_t kind, const char* text) override {
+  ITgroupBoardItemInfo* STDMETHODCALLTYPE AddBoardItemFront(uint64_t key, uint32_t kind, const char* text) override {
     return AddBoardItem(key, kind, text, true);
   }
-  ITgroupBoardItemInfo* UpdateBoardItem(uint64_t key, uint32_t kind, uint64_t newKey, const char* newText,
+  ITgroupBoardItemInfo* STDMETHODCALLTYPE UpdateBoardItem(uint64_t key, uint32_t kind, uint64_t newKey, const char* newText,
                                         uint32_t newKind) override;
-  ITgroupBoardItemInfo* FindBoardItem(uint64_t key, uint32_t kind) override;
-  void RemoveBoardItem(uint64_t key, uint32_t kind) override;
+  ITgroupBoardItemInfo* STDMETHODCALLTYPE FindBoardItem(uint64_t key, uint32_t kind) override;
+  void STDMETHODCALLTYPE RemoveBoardItem(uint64_t key, uint32_t kind) override;
 
   virtual ~CTgroupContentBoard() = default;
 

@@ -20,24 +20,24 @@ class CTgroupChannelHandList : public ITGroupHandupList {
   CTgroupChannelHandList(const CTgroupChannelHandList&) = delete;
   CTgroupChannelHandList& operator=(const CTgroupChannelHandList&) = delete;
 
-  void SetHandupValue(uint32_t value) override { handup_value_ = value; }
-  uint32_t GetHandupValue() override { return handup_value_; }
-  void ClearHandupList() override;
-  uint32_t GetHandupOrderCount() override { return static_cast<uint32_t>(order_.size()); }
-  bool IsInHandupOrder(uint32_t userId) override { return GetHandupOrderIndex(userId) >= 0; }
-  void RemoveHandup(uint32_t userId) override;
-  void ClearHandupOrder() override { order_.clear(); }
-  int32_t GetHandupOrderIndex(uint32_t userId) override;
-  void SetHandupOrder(const uint32_t* ids, uint32_t count) override;
-  uint32_t GetHandupOrder(uint32_t* ids, uint32_t capacity) override;
-  void AddToHandupOrder(uint32_t userId) override;
-  void RemoveFromHandupOrder(uint32_t userId) override;
-  int32_t FindHandupOrderIndex(uint32_t userId) override { return GetHandupOrderIndex(userId); }
-  void RemoveAllHandupUsers() override { users_.Clear(); }
-  void RemoveHandupUser(uint32_t userId) override { users_.Remove(userId); }
-  ITgroupHandupListUser* AddHandupUser(uint32_t userId) override { return users_.Add(userId); }
-  ITgroupHandupListUser* GetHandupUser(uint32_t userId) override { return users_.Find(userId); }
-  uint32_t GetHandupUsersInOrder(ITgroupHandupListUser** users, uint32_t capacity) override;
+  void STDMETHODCALLTYPE SetHandupValue(uint32_t value) override { handup_value_ = value; }
+  uint32_t STDMETHODCALLTYPE GetHandupValue() override { return handup_value_; }
+  void STDMETHODCALLTYPE ClearHandupList() override;
+  uint32_t STDMETHODCALLTYPE GetHandupOrderCount() override { return static_cast<uint32_t>(order_.size()); }
+  bool STDMETHODCALLTYPE IsInHandupOrder(uint32_t userId) override { return GetHandupOrderIndex(userId) >= 0; }
+  void STDMETHODCALLTYPE RemoveHandup(uint32_t userId) override;
+  void STDMETHODCALLTYPE ClearHandupOrder() override { order_.clear(); }
+  int32_t STDMETHODCALLTYPE GetHandupOrderIndex(uint32_t userId) override;
+  void STDMETHODCALLTYPE SetHandupOrder(const uint32_t* ids, uint32_t count) override;
+  uint32_t STDMETHODCALLTYPE GetHandupOrder(uint32_t* ids, uint32_t capacity) override;
+  void STDMETHODCALLTYPE AddToHandupOrder(uint32_t userId) override;
+  void STDMETHODCALLTYPE RemoveFromHandupOrder(uint32_t userId) override;
+  int32_t STDMETHODCALLTYPE FindHandupOrderIndex(uint32_t userId) override { return GetHandupOrderIndex(userId); }
+  void STDMETHODCALLTYPE RemoveAllHandupUsers() override { users_.Clear(); }
+  void STDMETHODCALLTYPE RemoveHandupUser(uint32_t userId) override { users_.Remove(userId); }
+  ITgroupHandupListUser* STDMETHODCALLTYPE AddHandupUser(uint32_t userId) override { return users_.Add(userId); }
+  ITgroupHandupListUser* STDMETHODCALLTYPE GetHandupUser(uint32_t userId) override { return users_.Find(userId); }
+  uint32_t STDMETHODCALLTYPE GetHandupUsersInOrder(ITgroupHandupListUser** users, uint32_t capacity) override;
 
   virtual ~CTgroupChannelHandList() = default;
 

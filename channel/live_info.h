@@ -23,75 +23,75 @@ class CLiveInfoImpl final : public ITgroupLiveInfo {
   CLiveInfoImpl(const CLiveInfoImpl&) = delete;
   CLiveInfoImpl& operator=(const CLiveInfoImpl&) = delete;
 
-  void ResetLiveInfo(uint8_t withLecturer) override;
-  const char* GetLiveTextA() override { return text_a_.c_str(); }
-  void SetLiveTextA(const char* text) override { text_a_.Set(text); }
-  uint32_t GetLiveValueA() override { return value_a_; }
-  void SetLiveValueA(uint32_t value) override { value_a_ = value; }
-  const char* GetLiveTextB() override { return text_b_.c_str(); }
-  void SetLiveTextB(const char* text) override { text_b_.Set(text); }
-  const char* GetLiveTextC() override { return text_c_.c_str(); }
-  void SetLiveTextC(const char* text) override { text_c_.Set(text); }
-  const char* GetLiveTextD() override { return text_d_.c_str(); }
-  void SetLiveTextD(const char* text) override { text_d_.Set(text); }
-  uint32_t GetLiveValueB() override { return value_b_; }
-  void SetLiveValueB(uint32_t value) override { value_b_ = value; }
-  uint32_t GetLiveValueC() override { return value_c_; }
-  void SetLiveValueC(uint32_t value) override { value_c_ = value; }
-  uint32_t GetLiveValueD() override { return value_d_; }
-  void SetLiveValueD(uint32_t value) override { value_d_ = value; }
-  uint32_t GetLiveValueE() override { return value_e_; }
-  void SetLiveValueE(uint32_t value) override { value_e_ = value; }
-  uint32_t GetLiveValueF() override { return value_f_; }
-  void SetLiveValueF(uint32_t value) override { value_f_ = value; }
-  uint32_t GetLiveValueG() override { return value_g_; }
-  void SetLiveValueG(uint32_t value) override { value_g_ = value; }
-  uint32_t GetLiveValueH() override { return value_h_; }
-  void SetLiveValueH(uint32_t value) override { value_h_ = value; }
-  uint32_t GetLiveValueI() override { return value_i_; }
-  void SetLiveValueI(uint32_t value) override { value_i_ = value; }
-  uint32_t GetLiveValueJ() override { return value_j_; }
-  void SetLiveValueJ(uint32_t value) override { value_j_ = value; }
-  uint8_t IsLiveFlagA() override { return flag_a_; }
-  void SetLiveFlagA() override { flag_a_ = 1; }
-  void ClearLiveFlagA() override { flag_a_ = 0; }
-  uint32_t GetLiveValueK() override { return value_k_; }
-  void SetLiveValueK(uint32_t value) override { value_k_ = value; }
-  uint32_t GetLiveValueL() override { return value_l_; }
-  void SetLiveValueL(uint32_t value) override { value_l_ = value; }
-  uint32_t GetLiveValueM() override { return value_m_; }
-  void SetLiveValueM(uint32_t value) override { value_m_ = value; }
-  ITgroupLecturer* GetLecturer() override { return &lecturer_; }
-  uint32_t GetLiveValueN() override { return value_n_; }
-  void SetLiveValueN(uint32_t value) override { value_n_ = value; }
-  uint32_t GetLiveValueO() override { return value_o_; }
-  void SetLiveValueO(uint32_t value) override { value_o_ = value; }
-  void SetLiveByteA(uint8_t value) override { byte_a_ = value; }
-  uint8_t GetLiveByteA() override { return byte_a_; }
-  void SetLiveValueP(uint32_t value) override { value_p_ = value; }
-  uint32_t GetLiveValueP() override { return value_p_; }
-  void SetLiveFlagB(uint8_t flag) override { flag_b_ = flag; }
-  uint8_t IsLiveFlagB() override { return flag_b_; }
-  uint8_t IsLiveFlagC() override { return flag_c_; }
-  void SetLiveFlagC(uint8_t flag) override { flag_c_ = flag; }
-  uint32_t GetLiveValueQ() override { return value_q_; }
-  void SetLiveValueQ(uint32_t value) override { value_q_ = value; }
-  uint32_t GetLiveValueR() override { return value_r_; }
-  void SetLiveValueR(uint32_t value) override { value_r_ = value; }
-  uint32_t GetLiveValueS() override { return value_s_; }
-  void SetLiveValueS(uint32_t value) override { value_s_ = value; }
-  uint32_t GetLiveValueT() override { return value_t_; }
-  void SetLiveValueT(uint32_t value) override { value_t_ = value; }
-  uint32_t GetLiveValueU() override { return value_u_; }
-  void SetLiveValueU(uint32_t value) override { value_u_ = value; }
-  const char* GetLiveTextE() override { return text_e_.c_str(); }
-  void SetLiveTextE(const char* text) override { text_e_.Set(text); }
-  const char* GetLiveTextF() override { return text_f_.c_str(); }
-  void SetLiveTextF(const char* text) override { text_f_.Set(text); }
-  uint32_t GetLiveValueV() override { return value_v_; }
-  void SetLiveValueV(uint32_t value) override { value_v_ = value; }
-  uint32_t GetLiveValueW() override { return value_w_; }
-  void SetLiveValueW(uint32_t value) override { value_w_ = value; }
+  void STDMETHODCALLTYPE ResetLiveInfo(uint8_t withLecturer) override;
+  const char* STDMETHODCALLTYPE GetLiveTextA() override { return text_a_.c_str(); }
+  void STDMETHODCALLTYPE SetLiveTextA(const char* text) override { text_a_.Set(text); }
+  uint32_t STDMETHODCALLTYPE GetLiveValueA() override { return value_a_; }
+  void STDMETHODCALLTYPE SetLiveValueA(uint32_t value) override { value_a_ = value; }
+  const char* STDMETHODCALLTYPE GetLiveTextB() override { return text_b_.c_str(); }
+  void STDMETHODCALLTYPE SetLiveTextB(const char* text) override { text_b_.Set(text); }
+  const char* STDMETHODCALLTYPE GetLiveTextC() override { return text_c_.c_str(); }
+  void STDMETHODCALLTYPE SetLiveTextC(const char* text) override { text_c_.Set(text); }
+  const char* STDMETHODCALLTYPE GetLiveTextD() override { return text_d_.c_str(); }
+  void STDMETHODCALLTYPE SetLiveTextD(const char* text) override { text_d_.Set(text); }
+  uint32_t STDMETHODCALLTYPE GetLiveValueB() override { return value_b_; }
+  void STDMETHODCALLTYPE SetLiveValueB(uint32_t value) override { value_b_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueC() override { return value_c_; }
+  void STDMETHODCALLTYPE SetLiveValueC(uint32_t value) override { value_c_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueD() override { return value_d_; }
+  void STDMETHODCALLTYPE SetLiveValueD(uint32_t value) override { value_d_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueE() override { return value_e_; }
+  void STDMETHODCALLTYPE SetLiveValueE(uint32_t value) override { value_e_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueF() override { return value_f_; }
+  void STDMETHODCALLTYPE SetLiveValueF(uint32_t value) override { value_f_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueG() override { return value_g_; }
+  void STDMETHODCALLTYPE SetLiveValueG(uint32_t value) override { value_g_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueH() override { return value_h_; }
+  void STDMETHODCALLTYPE SetLiveValueH(uint32_t value) override { value_h_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueI() override { return value_i_; }
+  void STDMETHODCALLTYPE SetLiveValueI(uint32_t value) override { value_i_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueJ() override { return value_j_; }
+  void STDMETHODCALLTYPE SetLiveValueJ(uint32_t value) override { value_j_ = value; }
+  uint8_t STDMETHODCALLTYPE IsLiveFlagA() override { return flag_a_; }
+  void STDMETHODCALLTYPE SetLiveFlagA() override { flag_a_ = 1; }
+  void STDMETHODCALLTYPE ClearLiveFlagA() override { flag_a_ = 0; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueK() override { return value_k_; }
+  void STDMETHODCALLTYPE SetLiveValueK(uint32_t value) override { value_k_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueL() override { return value_l_; }
+  void STDMETHODCALLTYPE SetLiveValueL(uint32_t value) override { value_l_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueM() override { return value_m_; }
+  void STDMETHODCALLTYPE SetLiveValueM(uint32_t value) override { value_m_ = value; }
+  ITgroupLecturer* STDMETHODCALLTYPE GetLecturer() override { return &lecturer_; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueN() override { return value_n_; }
+  void STDMETHODCALLTYPE SetLiveValueN(uint32_t value) override { value_n_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueO() override { return value_o_; }
+  void STDMETHODCALLTYPE SetLiveValueO(uint32_t value) override { value_o_ = value; }
+  void STDMETHODCALLTYPE SetLiveByteA(uint8_t value) override { byte_a_ = value; }
+  uint8_t STDMETHODCALLTYPE GetLiveByteA() override { return byte_a_; }
+  void STDMETHODCALLTYPE SetLiveValueP(uint32_t value) override { value_p_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueP() override { return value_p_; }
+  void STDMETHODCALLTYPE SetLiveFlagB(uint8_t flag) override { flag_b_ = flag; }
+  uint8_t STDMETHODCALLTYPE IsLiveFlagB() override { return flag_b_; }
+  uint8_t STDMETHODCALLTYPE IsLiveFlagC() override { return flag_c_; }
+  void STDMETHODCALLTYPE SetLiveFlagC(uint8_t flag) override { flag_c_ = flag; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueQ() override { return value_q_; }
+  void STDMETHODCALLTYPE SetLiveValueQ(uint32_t value) override { value_q_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueR() override { return value_r_; }
+  void STDMETHODCALLTYPE SetLiveValueR(uint32_t value) override { value_r_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueS() override { return value_s_; }
+  void STDMETHODCALLTYPE SetLiveValueS(uint32_t value) override { value_s_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueT() override { return value_t_; }
+  void STDMETHODCALLTYPE SetLiveValueT(uint32_t value) override { value_t_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueU() override { return value_u_; }
+  void STDMETHODCALLTYPE SetLiveValueU(uint32_t value) override { value_u_ = value; }
+  const char* STDMETHODCALLTYPE GetLiveTextE() override { return text_e_.c_str(); }
+  void STDMETHODCALLTYPE SetLiveTextE(const char* text) override { text_e_.Set(text); }
+  const char* STDMETHODCALLTYPE GetLiveTextF() override { return text_f_.c_str(); }
+  void STDMETHODCALLTYPE SetLiveTextF(const char* text) override { text_f_.Set(text); }
+  uint32_t STDMETHODCALLTYPE GetLiveValueV() override { return value_v_; }
+  void STDMETHODCALLTYPE SetLiveValueV(uint32_t value) override { value_v_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLiveValueW() override { return value_w_; }
+  void STDMETHODCALLTYPE SetLiveValueW(uint32_t value) override { value_w_ = value; }
 
   // The lecturer's user id; 0 while the lesson has no lecturer.
   uint32_t GetLecturerID() { return lecturer_.GetUserID(); }

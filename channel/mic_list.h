@@ -19,14 +19,14 @@ class CTGroupMicListOrder final : public ITgroupMicListOrderInfo {
  public:
   explicit CTGroupMicListOrder(uint32_t userId) : user_id_(userId) {}
 
-  uint32_t GetOrderUserID() override { return user_id_; }
-  void SetOrderUserID(uint32_t userId) override { user_id_ = userId; }
-  uint8_t GetOrderState() override { return state_; }
-  void SetOrderState(uint8_t state) override { state_ = state; }
-  uint32_t GetOrderValueA() override { return value_a_; }
-  void SetOrderValueA(uint32_t value) override { value_a_ = value; }
-  uint32_t GetOrderValueB() override { return value_b_; }
-  void SetOrderValueB(uint32_t value) override { value_b_ = value; }
+  uint32_t STDMETHODCALLTYPE GetOrderUserID() override { return user_id_; }
+  void STDMETHODCALLTYPE SetOrderUserID(uint32_t userId) override { user_id_ = userId; }
+  uint8_t STDMETHODCALLTYPE GetOrderState() override { return state_; }
+  void STDMETHODCALLTYPE SetOrderState(uint8_t state) override { state_ = state; }
+  uint32_t STDMETHODCALLTYPE GetOrderValueA() override { return value_a_; }
+  void STDMETHODCALLTYPE SetOrderValueA(uint32_t value) override { value_a_ = value; }
+  uint32_t STDMETHODCALLTYPE GetOrderValueB() override { return value_b_; }
+  void STDMETHODCALLTYPE SetOrderValueB(uint32_t value) override { value_b_ = value; }
 
  private:
   uint32_t user_id_;
@@ -43,27 +43,27 @@ class CTgroupChannelMicList : public ITGroupMicList {
   CTgroupChannelMicList(const CTgroupChannelMicList&) = delete;
   CTgroupChannelMicList& operator=(const CTgroupChannelMicList&) = delete;
 
-  void SetMicValue(uint32_t value) override { mic_value_ = value; }
-  uint32_t GetMicValue() override { return mic_value_; }
-  void ClearMicList() override;
-  uint32_t GetMicOrderCount() override { return static_cast<uint32_t>(order_.size()); }
-  bool IsInMicOrder(uint32_t userId) override { return GetMicOrderIndex(userId) >= 0; }
-  void RemoveMic(uint32_t userId) override;
-  uint32_t GetMicOrderRoleCount(uint8_t role) override;
-  ITgroupMicListUser* GetMicUserAt(uint32_t position) override;
-  uint32_t GetFirstMicOrderUserID() override;
-  void ClearMicOrder() override { order_.clear(); }
-  void MoveMicOrderToFront(uint32_t userId) override;
-  uint32_t GetMicOrderEntries(ITgroupMicListOrderInfo** entries, uint32_t capacity) override;
-  ITgroupMicListOrderInfo* AddMicOrder(uint32_t userId) override;
-  ITgroupMicListOrderInfo* GetMicOrderEntry(uint32_t userId) override;
-  int32_t GetMicOrderIndex(uint32_t userId) override;
-  void RemoveMicOrder(uint32_t userId) override;
-  void RemoveAllMicUsers() override { users_.Clear(); }
-  void RemoveMicUser(uint32_t userId) override { users_.Remove(userId); }
-  ITgroupMicListUser* AddMicUser(uint32_t userId) override { return users_.Add(userId); }
-  ITgroupMicListUser* GetMicUser(uint32_t userId) override { return users_.Find(userId); }
-  uint32_t GetMicUsersInOrder(ITgroupMicListUser** users, uint32_t capacity) override;
+  void STDMETHODCALLTYPE SetMicValue(uint32_t value) override { mic_value_ = value; }
+  uint32_t STDMETHODCALLTYPE GetMicValue() override { return mic_value_; }
+  void STDMETHODCALLTYPE ClearMicList() override;
+  uint32_t STDMETHODCALLTYPE GetMicOrderCount() override { return static_cast<uint32_t>(order_.size()); }
+  bool STDMETHODCALLTYPE IsInMicOrder(uint32_t userId) override { return GetMicOrderIndex(userId) >= 0; }
+  void STDMETHODCALLTYPE RemoveMic(uint32_t userId) override;
+  uint32_t STDMETHODCALLTYPE GetMicOrderRoleCount(uint8_t role) override;
+  ITgroupMicListUser* STDMETHODCALLTYPE GetMicUserAt(uint32_t position) override;
+  uint32_t STDMETHODCALLTYPE GetFirstMicOrderUserID() override;
+  void STDMETHODCALLTYPE ClearMicOrder() override { order_.clear(); }
+  void STDMETHODCALLTYPE MoveMicOrderToFront(uint32_t userId) override;
+  uint32_t STDMETHODCALLTYPE GetMicOrderEntries(ITgroupMicListOrderInfo** entries, uint32_t capacity) override;
+  ITgroupMicListOrderInfo* STDMETHODCALLTYPE AddMicOrder(uint32_t userId) override;
+  ITgroupMicListOrderInfo* STDMETHODCALLTYPE GetMicOrderEntry(uint32_t userId) override;
+  int32_t STDMETHODCALLTYPE GetMicOrderIndex(uint32_t userId) override;
+  void STDMETHODCALLTYPE RemoveMicOrder(uint32_t userId) override;
+  void STDMETHODCALLTYPE RemoveAllMicUsers() override { users_.Clear(); }
+  void STDMETHODCALLTYPE RemoveMicUser(uint32_t userId) override { users_.Remove(userId); }
+  ITgroupMicListUser* STDMETHODCALLTYPE AddMicUser(uint32_t userId) override { return users_.Add(userId); }
+  ITgroupMicListUser* STDMETHODCALLTYPE GetMicUser(uint32_t userId) override { return users_.Find(userId); }
+  uint32_t STDMETHODCALLTYPE GetMicUsersInOrder(ITgroupMicListUser** users, uint32_t capacity) override;
 
   virtual ~CTgroupChannelMicList() = default;
 

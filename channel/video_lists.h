@@ -18,17 +18,17 @@ class CTgroupDoubleVideoUserList : public ITgroupDoubleVideoUserList {
   CTgroupDoubleVideoUserList(const CTgroupDoubleVideoUserList&) = delete;
   CTgroupDoubleVideoUserList& operator=(const CTgroupDoubleVideoUserList&) = delete;
 
-  ITgroupDoubleVideoUser* AddDoubleVideoUser(uint32_t userId) override { return users_.Add(userId); }
-  void RemoveDoubleVideoUser(uint32_t userId) override { users_.Remove(userId); }
-  uint32_t GetAllDoubleVideoUsers(ITgroupDoubleVideoUser** users, uint32_t capacity) override {
+  ITgroupDoubleVideoUser* STDMETHODCALLTYPE AddDoubleVideoUser(uint32_t userId) override { return users_.Add(userId); }
+  void STDMETHODCALLTYPE RemoveDoubleVideoUser(uint32_t userId) override { users_.Remove(userId); }
+  uint32_t STDMETHODCALLTYPE GetAllDoubleVideoUsers(ITgroupDoubleVideoUser** users, uint32_t capacity) override {
     return users_.CopyTo(users, capacity);
   }
-  ITgroupDoubleVideoUser* GetDoubleVideoUser(uint32_t userId) override { return users_.Find(userId); }
-  ITgroupDoubleVideoUser* GetDoubleVideoUserAt(uint32_t position) override { return users_.At(position); }
-  int32_t GetDoubleVideoUserIndex(uint32_t userId) override { return users_.IndexOf(userId); }
-  void RemoveAllDoubleVideoUsers() override { users_.Clear(); }
-  uint32_t GetDoubleVideoUserCount() override { return users_.Count(); }
-  bool IsDoubleVideoUser(uint32_t userId) override { return users_.Find(userId) != nullptr; }
+  ITgroupDoubleVideoUser* STDMETHODCALLTYPE GetDoubleVideoUser(uint32_t userId) override { return users_.Find(userId); }
+  ITgroupDoubleVideoUser* STDMETHODCALLTYPE GetDoubleVideoUserAt(uint32_t position) override { return users_.At(position); }
+  int32_t STDMETHODCALLTYPE GetDoubleVideoUserIndex(uint32_t userId) override { return users_.IndexOf(userId); }
+  void STDMETHODCALLTYPE RemoveAllDoubleVideoUsers() override { users_.Clear(); }
+  uint32_t STDMETHODCALLTYPE GetDoubleVideoUserCount() override { return users_.Count(); }
+  bool STDMETHODCALLTYPE IsDoubleVideoUser(uint32_t userId) override { return users_.Find(userId) != nullptr; }
 
   virtual ~CTgroupDoubleVideoUserList() = default;
 
@@ -53,16 +53,16 @@ class CTgroupInvitedVideoUserList : public ITgroupInvitedVideoUserList {
   CTgroupInvitedVideoUserList(const CTgroupInvitedVideoUserList&) = delete;
   CTgroupInvitedVideoUserList& operator=(const CTgroupInvitedVideoUserList&) = delete;
 
-  ITgroupInvitedVideoUser* AddInvitedVideoUser(uint32_t userId) override { return users_.Add(userId); }
-  void RemoveInvitedVideoUser(uint32_t userId) override { users_.Remove(userId); }
-  uint32_t GetAllInvitedVideoUsers(ITgroupInvitedVideoUser** users, uint32_t capacity) override {
+  ITgroupInvitedVideoUser* STDMETHODCALLTYPE AddInvitedVideoUser(uint32_t userId) override { return users_.Add(userId); }
+  void STDMETHODCALLTYPE RemoveInvitedVideoUser(uint32_t userId) override { users_.Remove(userId); }
+  uint32_t STDMETHODCALLTYPE GetAllInvitedVideoUsers(ITgroupInvitedVideoUser** users, uint32_t capacity) override {
     return users_.CopyTo(users, capacity);
   }
-  ITgroupInvitedVideoUser* GetInvitedVideoUser(uint32_t userId) override { return users_.Find(userId); }
-  ITgroupInvitedVideoUser* GetInvitedVideoUserAt(uint32_t position) override { return users_.At(position); }
-  void RemoveAllInvitedVideoUsers() override { users_.Clear(); }
-  uint32_t GetInvitedVideoUserCount() override { return users_.Count(); }
-  bool IsInvitedVideoUser(uint32_t userId) override { return users_.Find(userId) != nullptr; }
+  ITgroupInvitedVideoUser* STDMETHODCALLTYPE GetInvitedVideoUser(uint32_t userId) override { return users_.Find(userId); }
+  ITgroupInvitedVideoUser* STDMETHODCALLTYPE GetInvitedVideoUserAt(uint32_t position) override { return users_.At(position); }
+  void STDMETHODCALLTYPE RemoveAllInvitedVideoUsers() override { users_.Clear(); }
+  uint32_t STDMETHODCALLTYPE GetInvitedVideoUserCount() override { return users_.Count(); }
+  bool STDMETHODCALLTYPE IsInvitedVideoUser(uint32_t userId) override { return users_.Find(userId) != nullptr; }
 
   virtual ~CTgroupInvitedVideoUserList() = default;
 
@@ -76,16 +76,16 @@ class CTgroupInvitedMicUserList : public ITgroupInvitedMicUserList {
   CTgroupInvitedMicUserList(const CTgroupInvitedMicUserList&) = delete;
   CTgroupInvitedMicUserList& operator=(const CTgroupInvitedMicUserList&) = delete;
 
-  ITgroupInvitedMicUser* AddInvitedMicUser(uint32_t userId) override { return users_.Add(userId); }
-  void RemoveInvitedMicUser(uint32_t userId) override { users_.Remove(userId); }
-  uint32_t GetAllInvitedMicUsers(ITgroupInvitedMicUser** users, uint32_t capacity) override {
+  ITgroupInvitedMicUser* STDMETHODCALLTYPE AddInvitedMicUser(uint32_t userId) override { return users_.Add(userId); }
+  void STDMETHODCALLTYPE RemoveInvitedMicUser(uint32_t userId) override { users_.Remove(userId); }
+  uint32_t STDMETHODCALLTYPE GetAllInvitedMicUsers(ITgroupInvitedMicUser** users, uint32_t capacity) override {
     return users_.CopyTo(users, capacity);
   }
-  ITgroupInvitedMicUser* GetInvitedMicUser(uint32_t userId) override { return users_.Find(userId); }
-  ITgroupInvitedMicUser* GetInvitedMicUserAt(uint32_t position) override { return users_.At(position); }
-  void RemoveAllInvitedMicUsers() override { users_.Clear(); }
-  uint32_t GetInvitedMicUserCount() override { return users_.Count(); }
-  bool IsInvitedMicUser(uint32_t userId) override { return users_.Find(userId) != nullptr; }
+  ITgroupInvitedMicUser* STDMETHODCALLTYPE GetInvitedMicUser(uint32_t userId) override { return users_.Find(userId); }
+  ITgroupInvitedMicUser* STDMETHODCALLTYPE GetInvitedMicUserAt(uint32_t position) override { return users_.At(position); }
+  void STDMETHODCALLTYPE RemoveAllInvitedMicUsers() override { users_.Clear(); }
+  uint32_t STDMETHODCALLTYPE GetInvitedMicUserCount() override { return users_.Count(); }
+  bool STDMETHODCALLTYPE IsInvitedMicUser(uint32_t userId) override { return users_.Find(userId) != nullptr; }
 
   virtual ~CTgroupInvitedMicUserList() = default;
 

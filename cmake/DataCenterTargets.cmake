@@ -17,6 +17,12 @@ if(MINGW)
   # only system DLLs and LogModule.dll. The system import libraries are
   # import libraries whatever -static says.
   add_link_options(-static -static-libgcc -static-libstdc++)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # On x86 the __stdcall entry points are DllGetClassObject@12 and
+    # DllMain@12 in the objects; export tables name them undecorated, as
+    # GetProcAddress callers and the system loader look them up.
+    add_link_options(-Wl,--kill-at -Wl,--enable-stdcall-fixup)
+  endif()
 endif()
 
 add_library(LogModule SHARED logmodule/log_module.cpp)

@@ -25,6 +25,7 @@
 #include "groups/stage_property_info.h"
 #include "groups/tgroup_simple_info.h"
 #include "messages/notices.h"
+#include "messages/recent_access.h"
 #include "messages/verify_msg.h"
 #include "people/colleague_user.h"
 #include "people/friend_user.h"
@@ -36,7 +37,7 @@ namespace qz {
 class CDataCenterImpl : public IDataCenter {
  public:
   CDataCenterImpl();
-  ~CDataCenterImpl() override;
+  ~CDataCenterImpl();
 
   CDataCenterImpl(const CDataCenterImpl&) = delete;
   CDataCenterImpl& operator=(const CDataCenterImpl&) = delete;
@@ -327,7 +328,7 @@ class CDataCenterImpl : public IDataCenter {
   std::map<uint32_t, std::unique_ptr<CQZUser>> colleagues_;
   std::map<uint32_t, CText> departments_;
   // Keyed by kind * 2^32 + id: by kind first, by id within a kind.
-  std::map<uint64_t, std::unique_ptr<IRecentAccess>> recent_access_;
+  std::map<uint64_t, std::unique_ptr<CRecentAccess>> recent_access_;
   std::map<CText, std::unique_ptr<CSystemNotice>, NoticeKeyLess> system_notices_;
   std::map<uint32_t, std::unique_ptr<CCommonNotice>> common_notices_;
   std::map<uint32_t, std::unique_ptr<CEducationTask>> education_tasks_;

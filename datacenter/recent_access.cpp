@@ -10,7 +10,7 @@ namespace qz {
 
 namespace {
 
-using RecentStore = std::map<uint64_t, std::unique_ptr<IRecentAccess>>;
+using RecentStore = std::map<uint64_t, std::unique_ptr<CRecentAccess>>;
 
 enum class AddOutcome { kFound, kNullEntry, kCreated, kFailed };
 

@@ -15,32 +15,32 @@ class CStagePropertyInfo : public IStagePropertyInfo {
  public:
   CStagePropertyInfo();
 
-  uint32_t GetStagePropertyID() override;
-  void SetStagePropertyID(uint32_t id) override;
-  uint8_t GetStagePropertyFlag() override;
-  void SetStagePropertyFlag(uint8_t flag) override;
-  double GetStagePropertyReal() override;
-  void SetStagePropertyReal(double value) override;
-  const char* GetStagePropertyTextA() override;
-  void SetStagePropertyTextA(const char* text) override;
-  const char* GetStagePropertyTextB() override;
-  void SetStagePropertyTextB(const char* text) override;
-  const char* GetStagePropertyTextC() override;
-  void SetStagePropertyTextC(const char* text) override;
-  const char* GetStagePropertyTextD() override;
-  void SetStagePropertyTextD(const char* text) override;
-  const char* GetStagePropertyTextE() override;
-  void SetStagePropertyTextE(const char* text) override;
-  const char* GetStagePropertyTextF() override;
-  void SetStagePropertyTextF(const char* text) override;
-  const char* GetStagePropertyTextG() override;
-  void SetStagePropertyTextG(const char* text) override;
-  const char* GetStagePropertyTextH() override;
-  void SetStagePropertyTextH(const char* text) override;
-  const char* GetStagePropertyTextI() override;
-  void SetStagePropertyTextI(const char* text) override;
+  uint32_t STDMETHODCALLTYPE GetStagePropertyID() override;
+  void STDMETHODCALLTYPE SetStagePropertyID(uint32_t id) override;
+  uint8_t STDMETHODCALLTYPE GetStagePropertyFlag() override;
+  void STDMETHODCALLTYPE SetStagePropertyFlag(uint8_t flag) override;
+  double STDMETHODCALLTYPE GetStagePropertyReal() override;
+  void STDMETHODCALLTYPE SetStagePropertyReal(double value) override;
+  const char* STDMETHODCALLTYPE GetStagePropertyTextA() override;
+  void STDMETHODCALLTYPE SetStagePropertyTextA(const char* text) override;
+  const char* STDMETHODCALLTYPE GetStagePropertyTextB() override;
+  void STDMETHODCALLTYPE SetStagePropertyTextB(const char* text) override;
+  const char* STDMETHODCALLTYPE GetStagePropertyTextC() override;
+  void STDMETHODCALLTYPE SetStagePropertyTextC(const char* text) override;
+  const char* STDMETHODCALLTYPE GetStagePropertyTextD() override;
+  void STDMETHODCALLTYPE SetStagePropertyTextD(const char* text) override;
+  const char* STDMETHODCALLTYPE GetStagePropertyTextE() override;
+  void STDMETHODCALLTYPE SetStagePropertyTextE(const char* text) override;
+  const char* STDMETHODCALLTYPE GetStagePropertyTextF() override;
+  void STDMETHODCALLTYPE SetStagePropertyTextF(const char* text) override;
+  const char* STDMETHODCALLTYPE GetStagePropertyTextG() override;
+  void STDMETHODCALLTYPE SetStagePropertyTextG(const char* text) override;
+  const char* STDMETHODCALLTYPE GetStagePropertyTextH() override;
+  void STDMETHODCALLTYPE SetStagePropertyTextH(const char* text) override;
+  const char* STDMETHODCALLTYPE GetStagePropertyTextI() override;
+  void STDMETHODCALLTYPE SetStagePropertyTextI(const char* text) override;
 
-  ~CStagePropertyInfo() override;
+  ~CStagePropertyInfo();
 
  private:
   uint32_t property_id_ = 0;

@@ -17,127 +17,127 @@ class CTgroupSimpleInfo : public ITgroupSimpleInfo {
   CTgroupSimpleInfo(const CTgroupSimpleInfo&) = delete;
   CTgroupSimpleInfo& operator=(const CTgroupSimpleInfo&) = delete;
 
-  uint32_t GetTgroupID() override { return tgroup_id_; }
-  void SetTgroupID(uint32_t tgroupId) override { tgroup_id_ = tgroupId; }
-  uint32_t GetTgroupValue1() override { return value1_; }
-  void SetTgroupValue1(uint32_t value) override { value1_ = value; }
-  const char* GetTgroupText1() override { return text1_.c_str(); }
-  void SetTgroupText1(const char* text) override { text1_.Set(text); }
-  uint8_t GetOwnRole() override { return own_role_; }
-  void SetOwnRole(uint8_t role) override { own_role_ = role; }
-  bool IsOwnRoleMember() override;
-  void ClearPermissionBits() override;
-  void SetGlobalPermissionBits(const uint32_t* words, uint32_t count) override;
-  void SetBasicPermissionBits(const uint32_t* words, uint32_t count) override;
-  void SetRolePermissionBits(uint8_t ownRole, uint8_t targetRole, const uint32_t* words, uint32_t count) override;
-  bool CheckPermission(uint32_t permission) override;
+  uint32_t STDMETHODCALLTYPE GetTgroupID() override { return tgroup_id_; }
+  void STDMETHODCALLTYPE SetTgroupID(uint32_t tgroupId) override { tgroup_id_ = tgroupId; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue1() override { return value1_; }
+  void STDMETHODCALLTYPE SetTgroupValue1(uint32_t value) override { value1_ = value; }
+  const char* STDMETHODCALLTYPE GetTgroupText1() override { return text1_.c_str(); }
+  void STDMETHODCALLTYPE SetTgroupText1(const char* text) override { text1_.Set(text); }
+  uint8_t STDMETHODCALLTYPE GetOwnRole() override { return own_role_; }
+  void STDMETHODCALLTYPE SetOwnRole(uint8_t role) override { own_role_ = role; }
+  bool STDMETHODCALLTYPE IsOwnRoleMember() override;
+  void STDMETHODCALLTYPE ClearPermissionBits() override;
+  void STDMETHODCALLTYPE SetGlobalPermissionBits(const uint32_t* words, uint32_t count) override;
+  void STDMETHODCALLTYPE SetBasicPermissionBits(const uint32_t* words, uint32_t count) override;
+  void STDMETHODCALLTYPE SetRolePermissionBits(uint8_t ownRole, uint8_t targetRole, const uint32_t* words, uint32_t count) override;
+  bool STDMETHODCALLTYPE CheckPermission(uint32_t permission) override;
   bool CheckPermissions(bool all, uint32_t count, ...) override;
-  void SetBasicPermission(uint32_t permission, bool on) override;
-  uint8_t GetTgroupFlag1() override { return flag1_; }
-  void SetTgroupFlag1(uint8_t flag) override { flag1_ = flag; }
-  uint32_t GetTgroupValue2() override { return value2_; }
-  void SetTgroupValue2(uint32_t value) override { value2_ = value; }
-  uint32_t GetTgroupValue3() override { return value3_; }
-  void SetTgroupValue3(uint32_t value) override { value3_ = value; }
-  const char* GetTgroupText2() override { return text2_.c_str(); }
-  void SetTgroupText2(const char* text) override { text2_.Set(text); }
-  const char* GetTgroupText3() override { return text3_.c_str(); }
-  void SetTgroupText3(const char* text) override { text3_.Set(text); }
-  uint32_t GetTgroupValue4() override { return value4_; }
-  void SetTgroupValue4(uint32_t value) override { value4_ = value; }
-  uint32_t GetTgroupValue5() override { return value5_; }
-  void SetTgroupValue5(uint32_t value) override { value5_ = value; }
-  uint8_t GetTgroupFlag2() override { return flag2_; }
-  void SetTgroupFlag2(uint8_t flag) override { flag2_ = flag; }
-  bool GetHistoryGetFlag() override { return history_get_flag_; }
-  void SetHistoryGetFlag(bool fetched) override { history_get_flag_ = fetched; }
-  uint32_t GetTgroupValue6() override { return value6_; }
-  void SetTgroupValue6(uint32_t value) override { value6_ = value; }
-  const char* GetTgroupText4() override { return text4_.c_str(); }
-  void SetTgroupText4(const char* text) override { text4_.Set(text); }
-  uint8_t GetTgroupFlag3() override { return flag3_; }
-  void SetTgroupFlag3(uint8_t flag) override { flag3_ = flag; }
-  uint8_t GetTgroupFlag4() override { return flag4_; }
-  void SetTgroupFlag4(uint8_t flag) override { flag4_ = flag; }
-  uint8_t GetTgroupFlag5() override { return flag5_; }
-  void SetTgroupFlag5(uint8_t flag) override { flag5_ = flag; }
-  uint32_t GetTgroupValue7() override { return value7_; }
-  void SetTgroupValue7(uint32_t value) override { value7_ = value; }
-  uint8_t GetTgroupMode() override { return mode_; }
-  void SetTgroupMode(uint8_t mode) override { mode_ = mode; }
-  bool IsTgroupModeOne() override;
-  uint8_t GetTgroupFlag6() override { return flag6_; }
-  void SetTgroupFlag6(uint8_t flag) override { flag6_ = flag; }
-  const char* GetTgroupText5() override { return text5_.c_str(); }
-  void SetTgroupText5(const char* text) override { text5_.Set(text); }
-  uint32_t GetTgroupValue8() override { return value8_; }
-  void SetTgroupValue8(uint32_t value) override { value8_ = value; }
-  uint32_t GetTgroupValue9() override { return value9_; }
-  void SetTgroupValue9(uint32_t value) override { value9_ = value; }
-  uint8_t GetTgroupFlag7() override { return flag7_; }
-  void SetTgroupFlag7(uint8_t flag) override { flag7_ = flag; }
-  uint8_t GetTgroupFlag8() override { return flag8_; }
-  void SetTgroupFlag8(uint8_t flag) override { flag8_ = flag; }
-  uint8_t GetTgroupFlag9() override { return flag9_; }
-  void SetTgroupFlag9(uint8_t flag) override { flag9_ = flag; }
-  const char* GetTgroupText6() override { return text6_.c_str(); }
-  void SetTgroupText6(const char* text) override { text6_.Set(text); }
-  uint64_t GetTgroupLongValue1() override { return long_value1_; }
-  void SetTgroupLongValue1(uint64_t value) override { long_value1_ = value; }
-  uint32_t GetTgroupValue10() override { return value10_; }
-  void SetTgroupValue10(uint32_t value) override { value10_ = value; }
-  uint32_t GetTgroupValue11() override { return value11_; }
-  void SetTgroupValue11(uint32_t value) override { value11_ = value; }
-  uint8_t GetTgroupFlag10() override { return flag10_; }
-  void SetTgroupFlag10(uint8_t flag) override { flag10_ = flag; }
-  uint32_t GetTgroupValue12() override { return value12_; }
-  void SetTgroupValue12(uint32_t value) override { value12_ = value; }
-  uint32_t GetTgroupValue13() override { return value13_; }
-  void SetTgroupValue13(uint32_t value) override { value13_ = value; }
-  uint8_t GetTgroupFlag11() override { return flag11_; }
-  void SetTgroupFlag11(uint8_t flag) override { flag11_ = flag; }
-  uint32_t GetTgroupValue14() override { return value14_; }
-  void SetTgroupValue14(uint32_t value) override { value14_ = value; }
-  uint32_t GetTgroupValue15() override { return value15_; }
-  void SetTgroupValue15(uint32_t value) override { value15_ = value; }
-  void SetTgroupFlag12(uint8_t flag) override { flag12_ = flag; }
-  uint8_t GetTgroupFlag12() override { return flag12_; }
-  void SetTgroupValue16(uint32_t value) override { value16_ = value; }
-  uint32_t GetTgroupValue16() override { return value16_; }
-  void SetTgroupValue17(uint32_t value) override { value17_ = value; }
-  uint32_t GetTgroupValue17() override { return value17_; }
-  uint8_t GetTgroupFlag13() override { return flag13_; }
-  void SetTgroupFlag13(uint8_t flag) override { flag13_ = flag; }
-  uint8_t GetTgroupFlag14() override { return flag14_; }
-  void SetTgroupFlag14(uint8_t flag) override { flag14_ = flag; }
-  void ClearTgroupLongValue1IfEqual(uint32_t value) override;
-  void ClearTgroupLongValue1() override;
-  uint8_t GetTgroupFlag15() override { return flag15_; }
-  void SetTgroupFlag15(uint8_t flag) override { flag15_ = flag; }
-  uint8_t GetTgroupFlag16() override { return flag16_; }
-  void SetTgroupFlag16(uint8_t flag) override { flag16_ = flag; }
-  uint64_t GetTgroupLongValue2() override { return long_value2_; }
-  void SetTgroupLongValue2(uint64_t value) override { long_value2_ = value; }
-  void SetTgroupValue18(uint32_t value) override { value18_ = value; }
-  uint32_t GetTgroupValue18() override { return value18_; }
-  void SetTgroupValue19(uint32_t value) override { value19_ = value; }
-  uint32_t GetTgroupValue19() override { return value19_; }
-  void SetTgroupValue20(uint32_t value) override { value20_ = value; }
-  uint32_t GetTgroupValue20() override { return value20_; }
-  void SetTgroupValue21(uint32_t value) override { value21_ = value; }
-  uint32_t GetTgroupValue21() override { return value21_; }
-  void SetTgroupValue22(uint32_t value) override { value22_ = value; }
-  uint32_t GetTgroupValue22() override { return value22_; }
-  void SetTgroupValue23(uint32_t value) override { value23_ = value; }
-  uint32_t GetTgroupValue23() override { return value23_; }
-  void SetTgroupValue24(uint32_t value) override { value24_ = value; }
-  uint32_t GetTgroupValue24() override { return value24_; }
-  void SetTgroupValue25(uint32_t value) override { value25_ = value; }
-  uint32_t GetTgroupValue25() override { return value25_; }
-  void SetTgroupValue26(uint32_t value) override { value26_ = value; }
-  uint32_t GetTgroupValue26() override { return value26_; }
-  void SetTgroupValue27(uint32_t value) override { value27_ = value; }
-  uint32_t GetTgroupValue27() override { return value27_; }
+  void STDMETHODCALLTYPE SetBasicPermission(uint32_t permission, bool on) override;
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag1() override { return flag1_; }
+  void STDMETHODCALLTYPE SetTgroupFlag1(uint8_t flag) override { flag1_ = flag; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue2() override { return value2_; }
+  void STDMETHODCALLTYPE SetTgroupValue2(uint32_t value) override { value2_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue3() override { return value3_; }
+  void STDMETHODCALLTYPE SetTgroupValue3(uint32_t value) override { value3_ = value; }
+  const char* STDMETHODCALLTYPE GetTgroupText2() override { return text2_.c_str(); }
+  void STDMETHODCALLTYPE SetTgroupText2(const char* text) override { text2_.Set(text); }
+  const char* STDMETHODCALLTYPE GetTgroupText3() override { return text3_.c_str(); }
+  void STDMETHODCALLTYPE SetTgroupText3(const char* text) override { text3_.Set(text); }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue4() override { return value4_; }
+  void STDMETHODCALLTYPE SetTgroupValue4(uint32_t value) override { value4_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue5() override { return value5_; }
+  void STDMETHODCALLTYPE SetTgroupValue5(uint32_t value) override { value5_ = value; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag2() override { return flag2_; }
+  void STDMETHODCALLTYPE SetTgroupFlag2(uint8_t flag) override { flag2_ = flag; }
+  bool STDMETHODCALLTYPE GetHistoryGetFlag() override { return history_get_flag_; }
+  void STDMETHODCALLTYPE SetHistoryGetFlag(bool fetched) override { history_get_flag_ = fetched; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue6() override { return value6_; }
+  void STDMETHODCALLTYPE SetTgroupValue6(uint32_t value) override { value6_ = value; }
+  const char* STDMETHODCALLTYPE GetTgroupText4() override { return text4_.c_str(); }
+  void STDMETHODCALLTYPE SetTgroupText4(const char* text) override { text4_.Set(text); }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag3() override { return flag3_; }
+  void STDMETHODCALLTYPE SetTgroupFlag3(uint8_t flag) override { flag3_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag4() override { return flag4_; }
+  void STDMETHODCALLTYPE SetTgroupFlag4(uint8_t flag) override { flag4_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag5() override { return flag5_; }
+  void STDMETHODCALLTYPE SetTgroupFlag5(uint8_t flag) override { flag5_ = flag; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue7() override { return value7_; }
+  void STDMETHODCALLTYPE SetTgroupValue7(uint32_t value) override { value7_ = value; }
+  uint8_t STDMETHODCALLTYPE GetTgroupMode() override { return mode_; }
+  void STDMETHODCALLTYPE SetTgroupMode(uint8_t mode) override { mode_ = mode; }
+  bool STDMETHODCALLTYPE IsTgroupModeOne() override;
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag6() override { return flag6_; }
+  void STDMETHODCALLTYPE SetTgroupFlag6(uint8_t flag) override { flag6_ = flag; }
+  const char* STDMETHODCALLTYPE GetTgroupText5() override { return text5_.c_str(); }
+  void STDMETHODCALLTYPE SetTgroupText5(const char* text) override { text5_.Set(text); }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue8() override { return value8_; }
+  void STDMETHODCALLTYPE SetTgroupValue8(uint32_t value) override { value8_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue9() override { return value9_; }
+  void STDMETHODCALLTYPE SetTgroupValue9(uint32_t value) override { value9_ = value; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag7() override { return flag7_; }
+  void STDMETHODCALLTYPE SetTgroupFlag7(uint8_t flag) override { flag7_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag8() override { return flag8_; }
+  void STDMETHODCALLTYPE SetTgroupFlag8(uint8_t flag) override { flag8_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag9() override { return flag9_; }
+  void STDMETHODCALLTYPE SetTgroupFlag9(uint8_t flag) override { flag9_ = flag; }
+  const char* STDMETHODCALLTYPE GetTgroupText6() override { return text6_.c_str(); }
+  void STDMETHODCALLTYPE SetTgroupText6(const char* text) override { text6_.Set(text); }
+  uint64_t STDMETHODCALLTYPE GetTgroupLongValue1() override { return long_value1_; }
+  void STDMETHODCALLTYPE SetTgroupLongValue1(uint64_t value) override { long_value1_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue10() override { return value10_; }
+  void STDMETHODCALLTYPE SetTgroupValue10(uint32_t value) override { value10_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue11() override { return value11_; }
+  void STDMETHODCALLTYPE SetTgroupValue11(uint32_t value) override { value11_ = value; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag10() override { return flag10_; }
+  void STDMETHODCALLTYPE SetTgroupFlag10(uint8_t flag) override { flag10_ = flag; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue12() override { return value12_; }
+  void STDMETHODCALLTYPE SetTgroupValue12(uint32_t value) override { value12_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue13() override { return value13_; }
+  void STDMETHODCALLTYPE SetTgroupValue13(uint32_t value) override { value13_ = value; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag11() override { return flag11_; }
+  void STDMETHODCALLTYPE SetTgroupFlag11(uint8_t flag) override { flag11_ = flag; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue14() override { return value14_; }
+  void STDMETHODCALLTYPE SetTgroupValue14(uint32_t value) override { value14_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue15() override { return value15_; }
+  void STDMETHODCALLTYPE SetTgroupValue15(uint32_t value) override { value15_ = value; }
+  void STDMETHODCALLTYPE SetTgroupFlag12(uint8_t flag) override { flag12_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag12() override { return flag12_; }
+  void STDMETHODCALLTYPE SetTgroupValue16(uint32_t value) override { value16_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue16() override { return value16_; }
+  void STDMETHODCALLTYPE SetTgroupValue17(uint32_t value) override { value17_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue17() override { return value17_; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag13() override { return flag13_; }
+  void STDMETHODCALLTYPE SetTgroupFlag13(uint8_t flag) override { flag13_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag14() override { return flag14_; }
+  void STDMETHODCALLTYPE SetTgroupFlag14(uint8_t flag) override { flag14_ = flag; }
+  void STDMETHODCALLTYPE ClearTgroupLongValue1IfEqual(uint32_t value) override;
+  void STDMETHODCALLTYPE ClearTgroupLongValue1() override;
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag15() override { return flag15_; }
+  void STDMETHODCALLTYPE SetTgroupFlag15(uint8_t flag) override { flag15_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetTgroupFlag16() override { return flag16_; }
+  void STDMETHODCALLTYPE SetTgroupFlag16(uint8_t flag) override { flag16_ = flag; }
+  uint64_t STDMETHODCALLTYPE GetTgroupLongValue2() override { return long_value2_; }
+  void STDMETHODCALLTYPE SetTgroupLongValue2(uint64_t value) override { long_value2_ = value; }
+  void STDMETHODCALLTYPE SetTgroupValue18(uint32_t value) override { value18_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue18() override { return value18_; }
+  void STDMETHODCALLTYPE SetTgroupValue19(uint32_t value) override { value19_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue19() override { return value19_; }
+  void STDMETHODCALLTYPE SetTgroupValue20(uint32_t value) override { value20_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue20() override { return value20_; }
+  void STDMETHODCALLTYPE SetTgroupValue21(uint32_t value) override { value21_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue21() override { return value21_; }
+  void STDMETHODCALLTYPE SetTgroupValue22(uint32_t value) override { value22_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue22() override { return value22_; }
+  void STDMETHODCALLTYPE SetTgroupValue23(uint32_t value) override { value23_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue23() override { return value23_; }
+  void STDMETHODCALLTYPE SetTgroupValue24(uint32_t value) override { value24_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue24() override { return value24_; }
+  void STDMETHODCALLTYPE SetTgroupValue25(uint32_t value) override { value25_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue25() override { return value25_; }
+  void STDMETHODCALLTYPE SetTgroupValue26(uint32_t value) override { value26_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue26() override { return value26_; }
+  void STDMETHODCALLTYPE SetTgroupValue27(uint32_t value) override { value27_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgroupValue27() override { return value27_; }
 
   // The store destroys profiles directly; the interface has no destructor.
   virtual ~CTgroupSimpleInfo() = default;

@@ -26,9 +26,9 @@ class CExDataInfo : public T {
   CExDataInfo() = default;
   CExDataInfo(const CExDataInfo&) = delete;
   CExDataInfo& operator=(const CExDataInfo&) = delete;
-  ~CExDataInfo() override = default;
+  ~CExDataInfo() = default;
 
-  void SetExString(int32_t key, const char* text) override {
+  void STDMETHODCALLTYPE SetExString(int32_t key, const char* text) override {
     if (key == 0 || text == nullptr) return;
     Maps* maps = EnsureMaps();
     if (maps == nullptr) return;
@@ -41,27 +41,27 @@ class CExDataInfo : public T {
     if (!copy.Set(text)) return;
     TryInsert([&] { maps->texts.emplace(key, std::move(copy)); });
   }
-  const char* GetExString(int32_t key) override {
+  const char* STDMETHODCALLTYPE GetExString(int32_t key) override {
     if (key == 0 || maps_ == nullptr) return nullptr;
     auto found = maps_->texts.find(key);
     return found != maps_->texts.end() ? found->second.c_str() : nullptr;
   }
   // One integer map: the signed setter and getter see the same bit pattern.
-  void SetExUInt(int32_t key, uint32_t value) override { Store(&Maps::integers, key, value); }
-  bool GetExUInt(int32_t key, uint32_t* value) override { return Load(&Maps::integers, key, value); }
-  void SetExInt(int32_t key, int32_t value) override { Store(&Maps::integers, key, static_cast<uint32_t>(value)); }
-  bool GetExInt(int32_t key, int32_t* value) override {
+  void STDMETHODCALLTYPE SetExUInt(int32_t key, uint32_t value) override { Store(&Maps::integers, key, value); }
+  bool STDMETHODCALLTYPE GetExUInt(int32_t key, uint32_t* value) override { return Load(&Maps::integers, key, value); }
+  void STDMETHODCALLTYPE SetExInt(int32_t key, int32_t value) override { Store(&Maps::integers, key, static_cast<uint32_t>(value)); }
+  bool STDMETHODCALLTYPE GetExInt(int32_t key, int32_t* value) override {
     uint32_t bits = 0;
     if (!Load(&Maps::integers, key, &bits)) return false;
     *value = static_cast<int32_t>(bits);
     return true;
   }
   // 0.0 means "no value" to the host, so it never overwrites a stored one.
-  void SetExDouble(int32_t key, double value) override {
+  void STDMETHODCALLTYPE SetExDouble(int32_t key, double value) override {
     if (value == 0.0) return;
     Store(&Maps::doubles, key, value);
   }
-  bool GetExDouble(int32_t key, double* value) override { return Load(&Maps::doubles, key, value); }
+  bool STDMETHODCALLTYPE GetExDouble(int32_t key, double* value) override { return Load(&Maps::doubles, key, value); }
 
  private:
   struct Maps {

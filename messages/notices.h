@@ -14,25 +14,25 @@ class CCommonNotice : public ICommonNotice {
  public:
   explicit CCommonNotice(uint32_t notice_id);
 
-  uint32_t GetNoticeType() override;
-  uint32_t GetNoticeID() override;
-  void SetNoticeID(uint32_t id) override;
-  uint32_t GetCommonNoticeType() override;
-  void SetCommonNoticeType(uint32_t type) override;
-  const char* GetNoticeText1() override;
-  void SetNoticeText1(const char* text) override;
-  const char* GetNoticeText2() override;
-  void SetNoticeText2(const char* text) override;
-  const char* GetNoticeText3() override;
-  void SetNoticeText3(const char* text) override;
-  const char* GetNoticeText4() override;
-  void SetNoticeText4(const char* text) override;
-  uint32_t GetNoticeNumber() override;
-  void SetNoticeNumber(uint32_t number) override;
-  const char* GetNoticeText5() override;
-  void SetNoticeText5(const char* text) override;
+  uint32_t STDMETHODCALLTYPE GetNoticeType() override;
+  uint32_t STDMETHODCALLTYPE GetNoticeID() override;
+  void STDMETHODCALLTYPE SetNoticeID(uint32_t id) override;
+  uint32_t STDMETHODCALLTYPE GetCommonNoticeType() override;
+  void STDMETHODCALLTYPE SetCommonNoticeType(uint32_t type) override;
+  const char* STDMETHODCALLTYPE GetNoticeText1() override;
+  void STDMETHODCALLTYPE SetNoticeText1(const char* text) override;
+  const char* STDMETHODCALLTYPE GetNoticeText2() override;
+  void STDMETHODCALLTYPE SetNoticeText2(const char* text) override;
+  const char* STDMETHODCALLTYPE GetNoticeText3() override;
+  void STDMETHODCALLTYPE SetNoticeText3(const char* text) override;
+  const char* STDMETHODCALLTYPE GetNoticeText4() override;
+  void STDMETHODCALLTYPE SetNoticeText4(const char* text) override;
+  uint32_t STDMETHODCALLTYPE GetNoticeNumber() override;
+  void STDMETHODCALLTYPE SetNoticeNumber(uint32_t number) override;
+  const char* STDMETHODCALLTYPE GetNoticeText5() override;
+  void STDMETHODCALLTYPE SetNoticeText5(const char* text) override;
 
-  ~CCommonNotice() override;
+  ~CCommonNotice();
 
  private:
   uint32_t notice_type_ = 8;
@@ -50,39 +50,39 @@ class CSystemNotice : public ISysNotice {
   // Copies `key`; the store never passes null.
   explicit CSystemNotice(const char* key);
 
-  uint32_t GetNoticeType() override;
-  const char* GetSysNoticeKey() override;
-  void SetSysNoticeKey(const char* key) override;
-  uint32_t GetSysNoticeNumber1() override;
-  void SetSysNoticeNumber1(uint32_t number) override;
-  uint32_t GetSysNoticeType() override;
-  void SetSysNoticeType(uint32_t type) override;
-  const char* GetSysNoticeText1() override;
-  void SetSysNoticeText1(const char* text) override;
-  const char* GetSysNoticeText2() override;
-  void SetSysNoticeText2(const char* text) override;
-  uint8_t GetSysNoticeFlag() override;
-  void SetSysNoticeFlag(uint8_t flag) override;
-  uint32_t GetSysNoticeNumber2() override;
-  void SetSysNoticeNumber2(uint32_t number) override;
-  uint64_t GetSysNoticeLong1() override;
-  void SetSysNoticeLong1(uint64_t value) override;
-  uint64_t GetSysNoticeLong2() override;
-  void SetSysNoticeLong2(uint64_t value) override;
-  const char* GetSysNoticeText3() override;
-  void SetSysNoticeText3(const char* text) override;
-  const char* GetSysNoticeText4() override;
-  void SetSysNoticeText4(const char* text) override;
-  const char* GetSysNoticeText5() override;
-  void SetSysNoticeText5(const char* text) override;
-  const char* GetSysNoticeText6() override;
-  void SetSysNoticeText6(const char* text) override;
-  const char* GetSysNoticeText7() override;
-  void SetSysNoticeText7(const char* text) override;
-  const char* GetSysNoticeText8() override;
-  void SetSysNoticeText8(const char* text) override;
+  uint32_t STDMETHODCALLTYPE GetNoticeType() override;
+  const char* STDMETHODCALLTYPE GetSysNoticeKey() override;
+  void STDMETHODCALLTYPE SetSysNoticeKey(const char* key) override;
+  uint32_t STDMETHODCALLTYPE GetSysNoticeNumber1() override;
+  void STDMETHODCALLTYPE SetSysNoticeNumber1(uint32_t number) override;
+  uint32_t STDMETHODCALLTYPE GetSysNoticeType() override;
+  void STDMETHODCALLTYPE SetSysNoticeType(uint32_t type) override;
+  const char* STDMETHODCALLTYPE GetSysNoticeText1() override;
+  void STDMETHODCALLTYPE SetSysNoticeText1(const char* text) override;
+  const char* STDMETHODCALLTYPE GetSysNoticeText2() override;
+  void STDMETHODCALLTYPE SetSysNoticeText2(const char* text) override;
+  uint8_t STDMETHODCALLTYPE GetSysNoticeFlag() override;
+  void STDMETHODCALLTYPE SetSysNoticeFlag(uint8_t flag) override;
+  uint32_t STDMETHODCALLTYPE GetSysNoticeNumber2() override;
+  void STDMETHODCALLTYPE SetSysNoticeNumber2(uint32_t number) override;
+  uint64_t STDMETHODCALLTYPE GetSysNoticeLong1() override;
+  void STDMETHODCALLTYPE SetSysNoticeLong1(uint64_t value) override;
+  uint64_t STDMETHODCALLTYPE GetSysNoticeLong2() override;
+  void STDMETHODCALLTYPE SetSysNoticeLong2(uint64_t value) override;
+  const char* STDMETHODCALLTYPE GetSysNoticeText3() override;
+  void STDMETHODCALLTYPE SetSysNoticeText3(const char* text) override;
+  const char* STDMETHODCALLTYPE GetSysNoticeText4() override;
+  void STDMETHODCALLTYPE SetSysNoticeText4(const char* text) override;
+  const char* STDMETHODCALLTYPE GetSysNoticeText5() override;
+  void STDMETHODCALLTYPE SetSysNoticeText5(const char* text) override;
+  const char* STDMETHODCALLTYPE GetSysNoticeText6() override;
+  void STDMETHODCALLTYPE SetSysNoticeText6(const char* text) override;
+  const char* STDMETHODCALLTYPE GetSysNoticeText7() override;
+  void STDMETHODCALLTYPE SetSysNoticeText7(const char* text) override;
+  const char* STDMETHODCALLTYPE GetSysNoticeText8() override;
+  void STDMETHODCALLTYPE SetSysNoticeText8(const char* text) override;
 
-  ~CSystemNotice() override;
+  ~CSystemNotice();
 
   // False when the copy of the key could not be made; the store then
   // drops the notice instead of filing one that has lost its key.

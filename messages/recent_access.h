@@ -25,18 +25,25 @@ constexpr uint64_t MakeRecentKey(uint32_t kind, uint32_t id) {
   return (static_cast<uint64_t>(kind) << 32) | id;
 }
 
+// The store keeps the four kinds side by side and destroys them through
+// this base: the interface's own destructor is not virtual.
+class CRecentAccess : public IRecentAccess {
+ public:
+  virtual ~CRecentAccess() = default;
+};
+
 // What every kind shares; the kind is a constant of the class, the id is
 // fixed at construction.
 template <uint8_t kKind>
-class CRecentAccessRecord : public IRecentAccess {
+class CRecentAccessRecord : public CRecentAccess {
  public:
-  uint64_t GetRecentKey() override { return key_; }
-  uint8_t GetRecentType() override { return kKind; }
-  uint32_t GetRecentID() override { return id_; }
-  uint32_t GetAccessValue() override { return access_value_; }
-  void SetAccessValue(uint32_t value) override { access_value_ = value; }
-  bool GetRecentMark() override { return mark_ != 0; }
-  void SetRecentMark(bool mark) override { mark_ = mark ? 1 : 0; }
+  uint64_t STDMETHODCALLTYPE GetRecentKey() override { return key_; }
+  uint8_t STDMETHODCALLTYPE GetRecentType() override { return kKind; }
+  uint32_t STDMETHODCALLTYPE GetRecentID() override { return id_; }
+  uint32_t STDMETHODCALLTYPE GetAccessValue() override { return access_value_; }
+  void STDMETHODCALLTYPE SetAccessValue(uint32_t value) override { access_value_ = value; }
+  bool STDMETHODCALLTYPE GetRecentMark() override { return mark_ != 0; }
+  void STDMETHODCALLTYPE SetRecentMark(bool mark) override { mark_ = mark ? 1 : 0; }
 
  protected:
   explicit CRecentAccessRecord(uint32_t id) : id_(id), key_(MakeRecentKey(kKind, id)) {}
@@ -51,25 +58,25 @@ class CRecentAccessRecord : public IRecentAccess {
 class CRecentAccessUser final : public CRecentAccessRecord<kRecentUser> {
  public:
   explicit CRecentAccessUser(uint32_t user_id) : CRecentAccessRecord(user_id) {}
-  ~CRecentAccessUser() override;
+  ~CRecentAccessUser();
 };
 
 class CRecentAccessTgroup final : public CRecentAccessRecord<kRecentTgroup> {
  public:
   explicit CRecentAccessTgroup(uint32_t tgroup_id) : CRecentAccessRecord(tgroup_id) {}
-  ~CRecentAccessTgroup() override;
+  ~CRecentAccessTgroup();
 };
 
 class CRecentAccessOfficialAccount final : public CRecentAccessRecord<kRecentOfficialAccount> {
  public:
   explicit CRecentAccessOfficialAccount(uint32_t account_id) : CRecentAccessRecord(account_id) {}
-  ~CRecentAccessOfficialAccount() override;
+  ~CRecentAccessOfficialAccount();
 };
 
 class CRecentAccessNotify final : public CRecentAccessRecord<kRecentNotify> {
  public:
   explicit CRecentAccessNotify(uint32_t id) : CRecentAccessRecord(id) {}
-  ~CRecentAccessNotify() override;
+  ~CRecentAccessNotify();
 };
 
 }  // namespace qz

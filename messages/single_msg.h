@@ -16,14 +16,14 @@ class CMessageSingleItem final : public CChatMsg<ISingleMsg> {
 
   CMessageSingleItem() = default;
 
-  uint32_t GetMessageType() override;
+  uint32_t STDMETHODCALLTYPE GetMessageType() override;
 
-  void SetMsgFlag1(uint8_t flag) override { body_.msg_flag1 = flag; }
-  uint8_t GetMsgFlag1() override { return body_.msg_flag1; }
-  void SetMsgFlag2(uint8_t flag) override { body_.msg_flag2 = flag; }
-  uint8_t GetMsgFlag2() override { return body_.msg_flag2; }
+  void STDMETHODCALLTYPE SetMsgFlag1(uint8_t flag) override { body_.msg_flag1 = flag; }
+  uint8_t STDMETHODCALLTYPE GetMsgFlag1() override { return body_.msg_flag1; }
+  void STDMETHODCALLTYPE SetMsgFlag2(uint8_t flag) override { body_.msg_flag2 = flag; }
+  uint8_t STDMETHODCALLTYPE GetMsgFlag2() override { return body_.msg_flag2; }
 
-  ~CMessageSingleItem() override;
+  ~CMessageSingleItem();
 };
 
 }  // namespace qz

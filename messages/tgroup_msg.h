@@ -22,50 +22,50 @@ class CMessageTgroupItem final : public CChatMsg<ITgroupMsg> {
 
   CMessageTgroupItem() = default;
 
-  uint32_t GetMessageType() override;
+  uint32_t STDMETHODCALLTYPE GetMessageType() override;
 
-  uint32_t GetTgNumber1() override { return number1_; }
-  void SetTgNumber1(uint32_t value) override { number1_ = value; }
-  uint8_t GetTgFlag1() override { return flag1_; }
-  void SetTgFlag1(uint8_t flag) override { flag1_ = flag; }
-  uint8_t GetTgFlag2() override { return flag2_; }
-  void SetTgFlag2(uint8_t flag) override { flag2_ = flag; }
-  const char* GetTgText1() override { return text1_.c_str(); }
-  void SetTgText1(const char* text) override { text1_.Set(text); }
-  bool GetTgFlagA() override { return flag_a_; }
-  void SetTgFlagA(bool flag) override;
-  uint8_t GetTgFlag3() override { return flag3_; }
-  void SetTgFlag3(uint8_t flag) override { flag3_ = flag; }
-  bool GetTgFlagB() override { return flag_b_; }
-  void SetTgFlagB(bool flag) override { flag_b_ = flag; }
-  ITgroupUser* FindRelatedUserByAccount(const char* account) override;
-  ITgroupUser* FindRelatedUser(uint32_t userId) override;
-  ITgroupUser* GetRelatedUserAt(uint32_t index) override;
-  ITgroupUser* AddRelatedUser(uint32_t userId) override;
-  uint32_t GetRelatedUserCount() override;
-  uint32_t GetRelatedItemCount() override;
-  uint32_t GetRelatedItemID(uint32_t index) override;
-  const char* GetRelatedItemText(uint32_t index) override;
-  void AddRelatedItem(uint32_t id, const char* text) override;
-  void ClearRelatedItems() override;
-  uint32_t GetTgNumber2() override { return number2_; }
-  void SetTgNumber2(uint32_t value) override { number2_ = value; }
-  const char* GetTgText2() override { return text2_.c_str(); }
-  void SetTgText2(const char* text) override { text2_.Set(text); }
-  const char* GetTgText3() override { return text3_.c_str(); }
-  void SetTgText3(const char* text) override { text3_.Set(text); }
-  const char* GetTgText4() override { return text4_.c_str(); }
-  void SetTgText4(const char* text) override { text4_.Set(text); }
-  uint32_t GetTgNumber3() override { return number3_; }
-  void SetTgNumber3(uint32_t value) override { number3_ = value; }
-  uint32_t GetTgNumber4() override { return number4_; }
-  void SetTgNumber4(uint32_t value) override { number4_ = value; }
-  void SetTgNumber5(uint32_t value) override { number5_ = value; }
-  uint32_t GetTgNumber5() override { return number5_; }
-  void SetTgText5(const char* text) override { text5_.Set(text); }
-  const char* GetTgText5() override { return text5_.c_str(); }
+  uint32_t STDMETHODCALLTYPE GetTgNumber1() override { return number1_; }
+  void STDMETHODCALLTYPE SetTgNumber1(uint32_t value) override { number1_ = value; }
+  uint8_t STDMETHODCALLTYPE GetTgFlag1() override { return flag1_; }
+  void STDMETHODCALLTYPE SetTgFlag1(uint8_t flag) override { flag1_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetTgFlag2() override { return flag2_; }
+  void STDMETHODCALLTYPE SetTgFlag2(uint8_t flag) override { flag2_ = flag; }
+  const char* STDMETHODCALLTYPE GetTgText1() override { return text1_.c_str(); }
+  void STDMETHODCALLTYPE SetTgText1(const char* text) override { text1_.Set(text); }
+  bool STDMETHODCALLTYPE GetTgFlagA() override { return flag_a_; }
+  void STDMETHODCALLTYPE SetTgFlagA(bool flag) override;
+  uint8_t STDMETHODCALLTYPE GetTgFlag3() override { return flag3_; }
+  void STDMETHODCALLTYPE SetTgFlag3(uint8_t flag) override { flag3_ = flag; }
+  bool STDMETHODCALLTYPE GetTgFlagB() override { return flag_b_; }
+  void STDMETHODCALLTYPE SetTgFlagB(bool flag) override { flag_b_ = flag; }
+  ITgroupUser* STDMETHODCALLTYPE FindRelatedUserByAccount(const char* account) override;
+  ITgroupUser* STDMETHODCALLTYPE FindRelatedUser(uint32_t userId) override;
+  ITgroupUser* STDMETHODCALLTYPE GetRelatedUserAt(uint32_t index) override;
+  ITgroupUser* STDMETHODCALLTYPE AddRelatedUser(uint32_t userId) override;
+  uint32_t STDMETHODCALLTYPE GetRelatedUserCount() override;
+  uint32_t STDMETHODCALLTYPE GetRelatedItemCount() override;
+  uint32_t STDMETHODCALLTYPE GetRelatedItemID(uint32_t index) override;
+  const char* STDMETHODCALLTYPE GetRelatedItemText(uint32_t index) override;
+  void STDMETHODCALLTYPE AddRelatedItem(uint32_t id, const char* text) override;
+  void STDMETHODCALLTYPE ClearRelatedItems() override;
+  uint32_t STDMETHODCALLTYPE GetTgNumber2() override { return number2_; }
+  void STDMETHODCALLTYPE SetTgNumber2(uint32_t value) override { number2_ = value; }
+  const char* STDMETHODCALLTYPE GetTgText2() override { return text2_.c_str(); }
+  void STDMETHODCALLTYPE SetTgText2(const char* text) override { text2_.Set(text); }
+  const char* STDMETHODCALLTYPE GetTgText3() override { return text3_.c_str(); }
+  void STDMETHODCALLTYPE SetTgText3(const char* text) override { text3_.Set(text); }
+  const char* STDMETHODCALLTYPE GetTgText4() override { return text4_.c_str(); }
+  void STDMETHODCALLTYPE SetTgText4(const char* text) override { text4_.Set(text); }
+  uint32_t STDMETHODCALLTYPE GetTgNumber3() override { return number3_; }
+  void STDMETHODCALLTYPE SetTgNumber3(uint32_t value) override { number3_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgNumber4() override { return number4_; }
+  void STDMETHODCALLTYPE SetTgNumber4(uint32_t value) override { number4_ = value; }
+  void STDMETHODCALLTYPE SetTgNumber5(uint32_t value) override { number5_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTgNumber5() override { return number5_; }
+  void STDMETHODCALLTYPE SetTgText5(const char* text) override { text5_.Set(text); }
+  const char* STDMETHODCALLTYPE GetTgText5() override { return text5_.c_str(); }
 
-  ~CMessageTgroupItem() override;
+  ~CMessageTgroupItem();
 
  private:
   struct Item {

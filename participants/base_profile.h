@@ -40,39 +40,39 @@ class CBaseProfile : public I {
  public:
   explicit CBaseProfile(uint32_t userId = 0) : user_id_(userId) {}
 
-  uint32_t GetUserValue() override { return user_value_; }
-  void SetUserValue(uint32_t value) override { user_value_ = value; }
-  uint32_t GetUserID() override { return user_id_; }
-  void SetUserID(uint32_t userId) override { user_id_ = userId; }
-  const char* GetUserAccount() override { return account_.c_str(); }
-  void SetUserAccount(const char* account) override {
+  uint32_t STDMETHODCALLTYPE GetUserValue() override { return user_value_; }
+  void STDMETHODCALLTYPE SetUserValue(uint32_t value) override { user_value_ = value; }
+  uint32_t STDMETHODCALLTYPE GetUserID() override { return user_id_; }
+  void STDMETHODCALLTYPE SetUserID(uint32_t userId) override { user_id_ = userId; }
+  const char* STDMETHODCALLTYPE GetUserAccount() override { return account_.c_str(); }
+  void STDMETHODCALLTYPE SetUserAccount(const char* account) override {
     if (account == nullptr) {
       if (Names::kLogsNullNames) DC_TRACE("%s account string is NULL.", Names::kSetAccount);
       return;
     }
     account_.Set(account);
   }
-  const char* GetUserNickname() override { return nickname_.c_str(); }
-  void SetUserNickname(const char* nickname) override {
+  const char* STDMETHODCALLTYPE GetUserNickname() override { return nickname_.c_str(); }
+  void STDMETHODCALLTYPE SetUserNickname(const char* nickname) override {
     if (nickname == nullptr) {
       if (Names::kLogsNullNames) DC_TRACE("%s nickname value is NULL.", Names::kSetNickname);
       return;
     }
     nickname_.Set(nickname);
   }
-  const char* GetUserText() override { return user_text_.c_str(); }
-  void SetUserText(const char* text) override { user_text_.Set(text); }
-  uint8_t GetUserRole() override { return role_; }
-  void SetUserRole(uint8_t role) override { role_ = role; }
-  uint8_t GetUserFlagA() override { return flag_a_; }
-  void SetUserFlagA(uint8_t flag) override { flag_a_ = flag; }
+  const char* STDMETHODCALLTYPE GetUserText() override { return user_text_.c_str(); }
+  void STDMETHODCALLTYPE SetUserText(const char* text) override { user_text_.Set(text); }
+  uint8_t STDMETHODCALLTYPE GetUserRole() override { return role_; }
+  void STDMETHODCALLTYPE SetUserRole(uint8_t role) override { role_ = role; }
+  uint8_t STDMETHODCALLTYPE GetUserFlagA() override { return flag_a_; }
+  void STDMETHODCALLTYPE SetUserFlagA(uint8_t flag) override { flag_a_ = flag; }
 
-  int32_t GetUserEntryCount() override { return static_cast<int32_t>(entries_.size()); }
-  uint32_t GetUserEntryKey(int32_t index) override { return InRange(index) ? entries_[index].key : 0; }
-  const char* GetUserEntryText(int32_t index) override {
+  int32_t STDMETHODCALLTYPE GetUserEntryCount() override { return static_cast<int32_t>(entries_.size()); }
+  uint32_t STDMETHODCALLTYPE GetUserEntryKey(int32_t index) override { return InRange(index) ? entries_[index].key : 0; }
+  const char* STDMETHODCALLTYPE GetUserEntryText(int32_t index) override {
     return InRange(index) ? entries_[index].text.c_str() : nullptr;
   }
-  void AddUserEntry(uint32_t key, const char* text) override {
+  void STDMETHODCALLTYPE AddUserEntry(uint32_t key, const char* text) override {
     // An entry that cannot be stored is dropped: there is no result to
     // report it through, and the record stays as it was.
     try {

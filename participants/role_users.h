@@ -58,12 +58,12 @@ class CTgroupLSUser : public CHolderUser<ITgroupLSUser, CTgroupLSUserNames> {
  public:
   explicit CTgroupLSUser(uint32_t userId) : CHolderUser(userId) {}
 
-  uint64_t GetLSValueA() override { return value_a_; }
-  void SetLSValueA(uint64_t value) override { value_a_ = value; }
-  uint32_t GetLSValueB() override { return value_b_; }
-  void SetLSValueB(uint32_t value) override { value_b_ = value; }
-  const char* GetLSText() override { return text_.c_str(); }
-  void SetLSText(const char* text) override { text_.Set(text); }
+  uint64_t STDMETHODCALLTYPE GetLSValueA() override { return value_a_; }
+  void STDMETHODCALLTYPE SetLSValueA(uint64_t value) override { value_a_ = value; }
+  uint32_t STDMETHODCALLTYPE GetLSValueB() override { return value_b_; }
+  void STDMETHODCALLTYPE SetLSValueB(uint32_t value) override { value_b_ = value; }
+  const char* STDMETHODCALLTYPE GetLSText() override { return text_.c_str(); }
+  void STDMETHODCALLTYPE SetLSText(const char* text) override { text_.Set(text); }
 
   // The LS holder also forgets its own values.
   void ResetHolder();
@@ -102,28 +102,28 @@ class CTgroupPptUser : public CTextNumberHolder<ITgroupPptUser, CTgroupPptUserNa
  public:
   explicit CTgroupPptUser(uint32_t userId) : CTextNumberHolder(userId) {}
 
-  const char* GetPptText() override { return HolderText(); }
-  void SetPptText(const char* text) override { SetHolderText(text); }
-  uint16_t GetPptNumber() override { return HolderNumber(); }
-  void SetPptNumber(uint16_t number) override { SetHolderNumber(number); }
+  const char* STDMETHODCALLTYPE GetPptText() override { return HolderText(); }
+  void STDMETHODCALLTYPE SetPptText(const char* text) override { SetHolderText(text); }
+  uint16_t STDMETHODCALLTYPE GetPptNumber() override { return HolderNumber(); }
+  void STDMETHODCALLTYPE SetPptNumber(uint16_t number) override { SetHolderNumber(number); }
 };
 
 class CTgroupWBUser : public CTextNumberHolder<ITgroupWBUser, CTgroupWBUserNames> {
  public:
   explicit CTgroupWBUser(uint32_t userId) : CTextNumberHolder(userId) {}
 
-  const char* GetWBText() override { return HolderText(); }
-  void SetWBText(const char* text) override { SetHolderText(text); }
-  uint16_t GetWBNumber() override { return HolderNumber(); }
-  void SetWBNumber(uint16_t number) override { SetHolderNumber(number); }
+  const char* STDMETHODCALLTYPE GetWBText() override { return HolderText(); }
+  void STDMETHODCALLTYPE SetWBText(const char* text) override { SetHolderText(text); }
+  uint16_t STDMETHODCALLTYPE GetWBNumber() override { return HolderNumber(); }
+  void STDMETHODCALLTYPE SetWBNumber(uint16_t number) override { SetHolderNumber(number); }
 };
 
 class CTgroupVSUser : public CHolderUser<ITgroupVSUser, CTgroupVSUserNames> {
  public:
   explicit CTgroupVSUser(uint32_t userId) : CHolderUser(userId) {}
 
-  uint32_t GetVSValue() override { return vs_value_; }
-  void SetVSValue(uint32_t value) override { vs_value_ = value; }
+  uint32_t STDMETHODCALLTYPE GetVSValue() override { return vs_value_; }
+  void STDMETHODCALLTYPE SetVSValue(uint32_t value) override { vs_value_ = value; }
 
   void ResetHolder() {
     CHolderUser::ResetHolder();
@@ -175,8 +175,8 @@ class CTgroupDoubleVideoUser : public CRoleUser<ITgroupDoubleVideoUser, CSilentR
  public:
   explicit CTgroupDoubleVideoUser(uint32_t userId) : CRoleUser(userId) {}
 
-  uint32_t GetVideoValue() override { return video_value_; }
-  void SetVideoValue(uint32_t value) override { video_value_ = value; }
+  uint32_t STDMETHODCALLTYPE GetVideoValue() override { return video_value_; }
+  void STDMETHODCALLTYPE SetVideoValue(uint32_t value) override { video_value_ = value; }
 
  private:
   uint32_t video_value_ = 0;
@@ -186,8 +186,8 @@ class CTgroupHandUser : public CRoleUser<ITgroupHandupListUser, CTgroupHandUserN
  public:
   explicit CTgroupHandUser(uint32_t userId) : CRoleUser(userId) {}
 
-  uint8_t GetHandFlag() override { return hand_flag_; }
-  void SetHandFlag(uint8_t flag) override { hand_flag_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetHandFlag() override { return hand_flag_; }
+  void STDMETHODCALLTYPE SetHandFlag(uint8_t flag) override { hand_flag_ = flag; }
 
  private:
   uint8_t hand_flag_ = 1;
@@ -198,10 +198,10 @@ class CTgroupHandUser : public CRoleUser<ITgroupHandupListUser, CTgroupHandUserN
 class CTgroupMicUser : public CBaseProfile<ITgroupMicListUser, CTgroupMicUserNames> {
  public:
   explicit CTgroupMicUser(uint32_t userId) : CBaseProfile(userId) {}
-  ~CTgroupMicUser() override = default;
+  ~CTgroupMicUser() = default;
 
-  uint8_t GetMicFlag() override { return mic_flag_; }
-  void SetMicFlag(uint8_t flag) override { mic_flag_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetMicFlag() override { return mic_flag_; }
+  void STDMETHODCALLTYPE SetMicFlag(uint8_t flag) override { mic_flag_ = flag; }
 
  private:
   uint8_t mic_flag_ = 1;
@@ -215,7 +215,7 @@ class CTgroupLecturer final : public CBaseProfile<ITgroupLecturer, CSilentRoleNa
 
   CTgroupLecturer() { SetUserRole(kLecturerRole); }
 
-  void Reset() override;
+  void STDMETHODCALLTYPE Reset() override;
 };
 
 }  // namespace qz

@@ -13,31 +13,31 @@ class CTgroupMyself : public CBaseProfile<ITgroupMyself, CTgroupMyselfNames> {
  public:
   CTgroupMyself() = default;
 
-  void SetUserFlagB(uint8_t flag) override { flag_b_ = flag; }
-  uint8_t GetUserFlagB() override { return flag_b_; }
-  void SetUserMark(uint8_t mark) override { mark_ = mark; }
-  uint8_t GetUserMark() override { return mark_; }
-  void SetUserFlagC(uint8_t flag) override { flag_c_ = flag; }
-  uint8_t GetUserFlagC() override { return flag_c_; }
+  void STDMETHODCALLTYPE SetUserFlagB(uint8_t flag) override { flag_b_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetUserFlagB() override { return flag_b_; }
+  void STDMETHODCALLTYPE SetUserMark(uint8_t mark) override { mark_ = mark; }
+  uint8_t STDMETHODCALLTYPE GetUserMark() override { return mark_; }
+  void STDMETHODCALLTYPE SetUserFlagC(uint8_t flag) override { flag_c_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetUserFlagC() override { return flag_c_; }
   // The signed-in user is never queued as a pending newcomer.
-  uint8_t GetNotifyFlag() override { return 0; }
-  void SetNotifyFlag(uint8_t) override {}
+  uint8_t STDMETHODCALLTYPE GetNotifyFlag() override { return 0; }
+  void STDMETHODCALLTYPE SetNotifyFlag(uint8_t) override {}
 
-  bool IsMember() override { return IsMemberRole(GetUserRole()); }
-  void SetMyselfValueA(uint32_t value) override { value_a_ = value; }
-  uint32_t GetMyselfValueA() override { return value_a_; }
-  void SetMyselfValueB(uint32_t value) override { value_b_ = value; }
-  uint32_t GetMyselfValueB() override { return value_b_; }
-  void SetMyselfFlagA(uint8_t flag) override { myself_flag_a_ = flag; }
-  uint8_t GetMyselfFlagA() override { return myself_flag_a_; }
-  void SetMyselfFlagB(uint8_t flag) override { myself_flag_b_ = flag; }
-  uint8_t GetMyselfFlagB() override { return myself_flag_b_; }
-  void SetMyselfValueC(uint32_t value) override { value_c_ = value; }
-  uint32_t GetMyselfValueC() override { return value_c_; }
-  void SetMyselfValueD(uint32_t value) override { value_d_ = value; }
-  uint32_t GetMyselfValueD() override { return value_d_; }
-  void SetMyselfValueE(uint32_t value) override { value_e_ = value; }
-  uint32_t GetMyselfValueE() override { return value_e_; }
+  bool STDMETHODCALLTYPE IsMember() override { return IsMemberRole(GetUserRole()); }
+  void STDMETHODCALLTYPE SetMyselfValueA(uint32_t value) override { value_a_ = value; }
+  uint32_t STDMETHODCALLTYPE GetMyselfValueA() override { return value_a_; }
+  void STDMETHODCALLTYPE SetMyselfValueB(uint32_t value) override { value_b_ = value; }
+  uint32_t STDMETHODCALLTYPE GetMyselfValueB() override { return value_b_; }
+  void STDMETHODCALLTYPE SetMyselfFlagA(uint8_t flag) override { myself_flag_a_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetMyselfFlagA() override { return myself_flag_a_; }
+  void STDMETHODCALLTYPE SetMyselfFlagB(uint8_t flag) override { myself_flag_b_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetMyselfFlagB() override { return myself_flag_b_; }
+  void STDMETHODCALLTYPE SetMyselfValueC(uint32_t value) override { value_c_ = value; }
+  uint32_t STDMETHODCALLTYPE GetMyselfValueC() override { return value_c_; }
+  void STDMETHODCALLTYPE SetMyselfValueD(uint32_t value) override { value_d_ = value; }
+  uint32_t STDMETHODCALLTYPE GetMyselfValueD() override { return value_d_; }
+  void STDMETHODCALLTYPE SetMyselfValueE(uint32_t value) override { value_e_ = value; }
+  uint32_t STDMETHODCALLTYPE GetMyselfValueE() override { return value_e_; }
 
   // The channel's reset of its own record: the profile part goes back to a
   // fresh record's, while the myself values and flags and the entries,

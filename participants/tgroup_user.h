@@ -14,14 +14,14 @@ class CTgroupUser : public CBaseProfile<ITgroupUser, CTgroupUserNames> {
   explicit CTgroupUser(uint32_t userId) : CBaseProfile(userId) {}
   virtual ~CTgroupUser() = default;
 
-  void SetUserFlagB(uint8_t flag) override { flag_b_ = flag; }
-  uint8_t GetUserFlagB() override { return flag_b_; }
-  void SetUserMark(uint8_t mark) override { mark_ = mark; }
-  uint8_t GetUserMark() override { return mark_; }
-  void SetUserFlagC(uint8_t flag) override { flag_c_ = flag; }
-  uint8_t GetUserFlagC() override { return flag_c_; }
-  uint8_t GetNotifyFlag() override { return notify_flag_; }
-  void SetNotifyFlag(uint8_t flag) override { notify_flag_ = flag; }
+  void STDMETHODCALLTYPE SetUserFlagB(uint8_t flag) override { flag_b_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetUserFlagB() override { return flag_b_; }
+  void STDMETHODCALLTYPE SetUserMark(uint8_t mark) override { mark_ = mark; }
+  uint8_t STDMETHODCALLTYPE GetUserMark() override { return mark_; }
+  void STDMETHODCALLTYPE SetUserFlagC(uint8_t flag) override { flag_c_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetUserFlagC() override { return flag_c_; }
+  uint8_t STDMETHODCALLTYPE GetNotifyFlag() override { return notify_flag_; }
+  void STDMETHODCALLTYPE SetNotifyFlag(uint8_t flag) override { notify_flag_ = flag; }
 
  private:
   uint8_t notify_flag_ = 1;

@@ -14,29 +14,29 @@ class CQZUser : public IQZUser {
  public:
   explicit CQZUser(uint32_t userId) : user_id_(userId) {}
 
-  uint32_t GetUserID() override;
-  void SetUserID(uint32_t userId) override;
-  const char* GetUserAccount() override;
-  void SetUserAccount(const char* account) override;
-  const char* GetUserNickname() override;
-  void SetUserNickname(const char* nickname) override;
-  const char* GetUserInfoText() override;
-  void SetUserInfoText(const char* text) override;
-  uint8_t GetUserStatus() override;
-  void SetUserStatus(uint8_t status) override;
-  const char* GetUserOtherText() override;
-  void SetUserOtherText(const char* text) override;
-  bool IsUserMarked() override;
-  void SetUserMarked(bool marked) override;
+  uint32_t STDMETHODCALLTYPE GetUserID() override;
+  void STDMETHODCALLTYPE SetUserID(uint32_t userId) override;
+  const char* STDMETHODCALLTYPE GetUserAccount() override;
+  void STDMETHODCALLTYPE SetUserAccount(const char* account) override;
+  const char* STDMETHODCALLTYPE GetUserNickname() override;
+  void STDMETHODCALLTYPE SetUserNickname(const char* nickname) override;
+  const char* STDMETHODCALLTYPE GetUserInfoText() override;
+  void STDMETHODCALLTYPE SetUserInfoText(const char* text) override;
+  uint8_t STDMETHODCALLTYPE GetUserStatus() override;
+  void STDMETHODCALLTYPE SetUserStatus(uint8_t status) override;
+  const char* STDMETHODCALLTYPE GetUserOtherText() override;
+  void STDMETHODCALLTYPE SetUserOtherText(const char* text) override;
+  bool STDMETHODCALLTYPE IsUserMarked() override;
+  void STDMETHODCALLTYPE SetUserMarked(bool marked) override;
 
-  uint32_t GetQZUserNumber() override;
-  void SetQZUserNumber(uint32_t value) override;
-  const char* GetQZUserText1() override;
-  void SetQZUserText1(const char* text) override;
-  const char* GetQZUserText2() override;
-  void SetQZUserText2(const char* text) override;
-  bool GetHistoryGetFlag() override;
-  void SetHistoryGetFlag(bool fetched) override;
+  uint32_t STDMETHODCALLTYPE GetQZUserNumber() override;
+  void STDMETHODCALLTYPE SetQZUserNumber(uint32_t value) override;
+  const char* STDMETHODCALLTYPE GetQZUserText1() override;
+  void STDMETHODCALLTYPE SetQZUserText1(const char* text) override;
+  const char* STDMETHODCALLTYPE GetQZUserText2() override;
+  void STDMETHODCALLTYPE SetQZUserText2(const char* text) override;
+  bool STDMETHODCALLTYPE GetHistoryGetFlag() override;
+  void STDMETHODCALLTYPE SetHistoryGetFlag(bool fetched) override;
 
   virtual ~CQZUser();
 
@@ -58,19 +58,19 @@ class CCompanyInfo : public ICompany {
  public:
   explicit CCompanyInfo(uint32_t companyId) : company_id_(companyId) {}
 
-  uint32_t GetCompanyID() override;
-  const char* GetCompanyText1() override;
-  void SetCompanyText1(const char* text) override;
-  const char* GetCompanyText2() override;
-  void SetCompanyText2(const char* text) override;
-  const char* GetCompanyText3() override;
-  void SetCompanyText3(const char* text) override;
-  const char* GetCompanyText4() override;
-  void SetCompanyText4(const char* text) override;
-  uint32_t GetCompanyNumber() override;
-  void SetCompanyNumber(uint32_t value) override;
-  const char* GetCompanyText5() override;
-  void SetCompanyText5(const char* text) override;
+  uint32_t STDMETHODCALLTYPE GetCompanyID() override;
+  const char* STDMETHODCALLTYPE GetCompanyText1() override;
+  void STDMETHODCALLTYPE SetCompanyText1(const char* text) override;
+  const char* STDMETHODCALLTYPE GetCompanyText2() override;
+  void STDMETHODCALLTYPE SetCompanyText2(const char* text) override;
+  const char* STDMETHODCALLTYPE GetCompanyText3() override;
+  void STDMETHODCALLTYPE SetCompanyText3(const char* text) override;
+  const char* STDMETHODCALLTYPE GetCompanyText4() override;
+  void STDMETHODCALLTYPE SetCompanyText4(const char* text) override;
+  uint32_t STDMETHODCALLTYPE GetCompanyNumber() override;
+  void STDMETHODCALLTYPE SetCompanyNumber(uint32_t value) override;
+  const char* STDMETHODCALLTYPE GetCompanyText5() override;
+  void STDMETHODCALLTYPE SetCompanyText5(const char* text) override;
 
   virtual ~CCompanyInfo();
 
@@ -88,21 +88,21 @@ class CWatchingUser : public IWatchingUser {
  public:
   explicit CWatchingUser(uint32_t userId) : user_id_(userId) {}
 
-  uint32_t GetUserID() override;
-  void SetUserID(uint32_t userId) override;
-  const char* GetUserAccount() override;
-  void SetUserAccount(const char* account) override;
-  const char* GetUserNickname() override;
-  void SetUserNickname(const char* nickname) override;
-  const char* GetUserInfoText() override;
-  void SetUserInfoText(const char* text) override;
-  uint8_t GetUserStatus() override;
-  void SetUserStatus(uint8_t status) override;
-  const char* GetUserOtherText() override;
-  void SetUserOtherText(const char* text) override;
+  uint32_t STDMETHODCALLTYPE GetUserID() override;
+  void STDMETHODCALLTYPE SetUserID(uint32_t userId) override;
+  const char* STDMETHODCALLTYPE GetUserAccount() override;
+  void STDMETHODCALLTYPE SetUserAccount(const char* account) override;
+  const char* STDMETHODCALLTYPE GetUserNickname() override;
+  void STDMETHODCALLTYPE SetUserNickname(const char* nickname) override;
+  const char* STDMETHODCALLTYPE GetUserInfoText() override;
+  void STDMETHODCALLTYPE SetUserInfoText(const char* text) override;
+  uint8_t STDMETHODCALLTYPE GetUserStatus() override;
+  void STDMETHODCALLTYPE SetUserStatus(uint8_t status) override;
+  const char* STDMETHODCALLTYPE GetUserOtherText() override;
+  void STDMETHODCALLTYPE SetUserOtherText(const char* text) override;
   // A watching user carries no mark.
-  bool IsUserMarked() override;
-  void SetUserMarked(bool marked) override;
+  bool STDMETHODCALLTYPE IsUserMarked() override;
+  void STDMETHODCALLTYPE SetUserMarked(bool marked) override;
 
   virtual ~CWatchingUser();
 

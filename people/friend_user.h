@@ -18,27 +18,27 @@ class CFriendUser : public IFriendUser {
  public:
   explicit CFriendUser(uint32_t userId) : user_id_(userId) {}
 
-  uint32_t GetUserID() override;
-  void SetUserID(uint32_t userId) override;
-  const char* GetUserAccount() override;
-  void SetUserAccount(const char* account) override;
-  const char* GetUserNickname() override;
-  void SetUserNickname(const char* nickname) override;
-  const char* GetUserInfoText() override;
-  void SetUserInfoText(const char* text) override;
-  uint8_t GetUserStatus() override;
-  void SetUserStatus(uint8_t status) override;
-  const char* GetUserOtherText() override;
-  void SetUserOtherText(const char* text) override;
-  bool IsUserMarked() override;
-  void SetUserMarked(bool marked) override;
+  uint32_t STDMETHODCALLTYPE GetUserID() override;
+  void STDMETHODCALLTYPE SetUserID(uint32_t userId) override;
+  const char* STDMETHODCALLTYPE GetUserAccount() override;
+  void STDMETHODCALLTYPE SetUserAccount(const char* account) override;
+  const char* STDMETHODCALLTYPE GetUserNickname() override;
+  void STDMETHODCALLTYPE SetUserNickname(const char* nickname) override;
+  const char* STDMETHODCALLTYPE GetUserInfoText() override;
+  void STDMETHODCALLTYPE SetUserInfoText(const char* text) override;
+  uint8_t STDMETHODCALLTYPE GetUserStatus() override;
+  void STDMETHODCALLTYPE SetUserStatus(uint8_t status) override;
+  const char* STDMETHODCALLTYPE GetUserOtherText() override;
+  void STDMETHODCALLTYPE SetUserOtherText(const char* text) override;
+  bool STDMETHODCALLTYPE IsUserMarked() override;
+  void STDMETHODCALLTYPE SetUserMarked(bool marked) override;
 
-  uint32_t GetGroupID() override;
-  void SetGroupID(uint32_t groupId) override;
-  uint32_t GetFriendData() override;
-  void SetFriendData(uint32_t data) override;
-  bool GetHistoryGetFlag() override;
-  void SetHistoryGetFlag(bool fetched) override;
+  uint32_t STDMETHODCALLTYPE GetGroupID() override;
+  void STDMETHODCALLTYPE SetGroupID(uint32_t groupId) override;
+  uint32_t STDMETHODCALLTYPE GetFriendData() override;
+  void STDMETHODCALLTYPE SetFriendData(uint32_t data) override;
+  bool STDMETHODCALLTYPE GetHistoryGetFlag() override;
+  void STDMETHODCALLTYPE SetHistoryGetFlag(bool fetched) override;
 
   virtual ~CFriendUser();
 
@@ -59,12 +59,12 @@ class CFriendGroup : public IFriendGroup {
  public:
   CFriendGroup() = default;
 
-  uint32_t GetGroupID() override;
-  void SetGroupID(uint32_t groupId) override;
-  uint32_t GetGroupData() override;
-  void SetGroupData(uint32_t data) override;
-  const char* GetGroupName() override;
-  void SetGroupName(const char* name) override;
+  uint32_t STDMETHODCALLTYPE GetGroupID() override;
+  void STDMETHODCALLTYPE SetGroupID(uint32_t groupId) override;
+  uint32_t STDMETHODCALLTYPE GetGroupData() override;
+  void STDMETHODCALLTYPE SetGroupData(uint32_t data) override;
+  const char* STDMETHODCALLTYPE GetGroupName() override;
+  void STDMETHODCALLTYPE SetGroupName(const char* name) override;
 
   virtual ~CFriendGroup();
 

@@ -16,14 +16,14 @@ class CMedalConfigInfo : public IMedalConfigInfo {
  public:
   explicit CMedalConfigInfo(uint32_t value) : value_(value) {}
 
-  const char* GetMedalName() override;
-  void SetMedalName(const char* name) override;
-  uint32_t GetMedalValue() override;
-  void SetMedalValue(uint32_t value) override;
-  uint32_t GetMedalNumber() override;
-  void SetMedalNumber(uint32_t number) override;
-  const char* GetMedalIconUrl() override;
-  void SetMedalIconUrl(const char* url) override;
+  const char* STDMETHODCALLTYPE GetMedalName() override;
+  void STDMETHODCALLTYPE SetMedalName(const char* name) override;
+  uint32_t STDMETHODCALLTYPE GetMedalValue() override;
+  void STDMETHODCALLTYPE SetMedalValue(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetMedalNumber() override;
+  void STDMETHODCALLTYPE SetMedalNumber(uint32_t number) override;
+  const char* STDMETHODCALLTYPE GetMedalIconUrl() override;
+  void STDMETHODCALLTYPE SetMedalIconUrl(const char* url) override;
 
   virtual ~CMedalConfigInfo();
 
@@ -38,13 +38,13 @@ class CEducationTask : public IEducationTask {
  public:
   explicit CEducationTask(uint32_t taskId) : task_id_(taskId) {}
 
-  uint32_t GetTaskID() override;
-  uint8_t GetTaskState() override;
-  void SetTaskState(uint8_t state) override;
-  uint32_t GetTaskFirstValue(const char* key) override;
-  void SetTaskFirstValue(const char* key, uint32_t value) override;
-  uint32_t GetTaskSecondValue(const char* key) override;
-  void SetTaskSecondValue(const char* key, uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetTaskID() override;
+  uint8_t STDMETHODCALLTYPE GetTaskState() override;
+  void STDMETHODCALLTYPE SetTaskState(uint8_t state) override;
+  uint32_t STDMETHODCALLTYPE GetTaskFirstValue(const char* key) override;
+  void STDMETHODCALLTYPE SetTaskFirstValue(const char* key, uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetTaskSecondValue(const char* key) override;
+  void STDMETHODCALLTYPE SetTaskSecondValue(const char* key, uint32_t value) override;
 
   virtual ~CEducationTask();
 
@@ -71,32 +71,32 @@ class CNetworkRoutingParam : public INetworkRoutingParam {
  public:
   CNetworkRoutingParam() = default;
 
-  bool GetRoutingFlag() override;
-  void SetRoutingFlag(bool flag) override;
-  uint32_t GetRoutingParam1() override;
-  void SetRoutingParam1(uint32_t value) override;
-  uint32_t GetRoutingParam2() override;
-  void SetRoutingParam2(uint32_t value) override;
-  uint32_t GetRoutingParam3() override;
-  void SetRoutingParam3(uint32_t value) override;
-  uint32_t GetRoutingParam4() override;
-  void SetRoutingParam4(uint32_t value) override;
-  uint32_t GetRoutingParam5() override;
-  void SetRoutingParam5(uint32_t value) override;
-  uint32_t GetRoutingParam6() override;
-  void SetRoutingParam6(uint32_t value) override;
-  uint32_t GetRoutingParam7() override;
-  void SetRoutingParam7(uint32_t value) override;
-  uint32_t GetRoutingParam8() override;
-  void SetRoutingParam8(uint32_t value) override;
-  uint32_t GetRoutingParam9() override;
-  void SetRoutingParam9(uint32_t value) override;
-  uint32_t GetRoutingParam10() override;
-  void SetRoutingParam10(uint32_t value) override;
-  uint32_t GetRoutingParam11() override;
-  void SetRoutingParam11(uint32_t value) override;
-  uint32_t GetRoutingParam12() override;
-  void SetRoutingParam12(uint32_t value) override;
+  bool STDMETHODCALLTYPE GetRoutingFlag() override;
+  void STDMETHODCALLTYPE SetRoutingFlag(bool flag) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam1() override;
+  void STDMETHODCALLTYPE SetRoutingParam1(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam2() override;
+  void STDMETHODCALLTYPE SetRoutingParam2(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam3() override;
+  void STDMETHODCALLTYPE SetRoutingParam3(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam4() override;
+  void STDMETHODCALLTYPE SetRoutingParam4(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam5() override;
+  void STDMETHODCALLTYPE SetRoutingParam5(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam6() override;
+  void STDMETHODCALLTYPE SetRoutingParam6(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam7() override;
+  void STDMETHODCALLTYPE SetRoutingParam7(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam8() override;
+  void STDMETHODCALLTYPE SetRoutingParam8(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam9() override;
+  void STDMETHODCALLTYPE SetRoutingParam9(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam10() override;
+  void STDMETHODCALLTYPE SetRoutingParam10(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam11() override;
+  void STDMETHODCALLTYPE SetRoutingParam11(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetRoutingParam12() override;
+  void STDMETHODCALLTYPE SetRoutingParam12(uint32_t value) override;
 
   virtual ~CNetworkRoutingParam();
 
@@ -121,12 +121,12 @@ class CVoiceSession : public IVoiceSession {
  public:
   CVoiceSession() = default;
 
-  uint32_t GetVoiceNumber1() override;
-  void SetVoiceNumber1(uint32_t value) override;
-  uint32_t GetVoiceNumber2() override;
-  void SetVoiceNumber2(uint32_t value) override;
-  uint32_t GetVoiceNumber3() override;
-  void SetVoiceNumber3(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetVoiceNumber1() override;
+  void STDMETHODCALLTYPE SetVoiceNumber1(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetVoiceNumber2() override;
+  void STDMETHODCALLTYPE SetVoiceNumber2(uint32_t value) override;
+  uint32_t STDMETHODCALLTYPE GetVoiceNumber3() override;
+  void STDMETHODCALLTYPE SetVoiceNumber3(uint32_t value) override;
 
   virtual ~CVoiceSession();
 

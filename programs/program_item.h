@@ -15,101 +15,101 @@ class CTgroupProgramItem : public ITgroupProgramItem {
  public:
   CTgroupProgramItem() noexcept;
 
-  uint64_t GetProgramItemID() override { return id_; }
-  void SetProgramItemID(uint64_t id) override { id_ = id; }
-  bool IsProgramItemValid() override { return valid_; }
-  void SetProgramItemValid(bool valid) override { valid_ = valid; }
-  uint32_t GetProgramItemClassCode() override;
-  uint32_t GetProgramItemStatusCode() override;
-  uint32_t GetProgramItemModeCode() override;
-  uint64_t GetProgramItemValueA() override { return value_a_; }
-  void SetProgramItemValueA(uint64_t value) override { value_a_ = value; }
-  const char* GetProgramItemTextA() override { return text_a_.c_str(); }
-  void SetProgramItemTextA(const char* text) override { text_a_.Set(text); }
-  const char* GetProgramItemTextB() override { return text_b_.c_str(); }
-  void SetProgramItemTextB(const char* text) override { text_b_.Set(text); }
-  const char* GetProgramItemTextC() override { return text_c_.c_str(); }
-  void SetProgramItemTextC(const char* text) override { text_c_.Set(text); }
-  const char* GetProgramItemTextD() override { return text_d_.c_str(); }
-  void SetProgramItemTextD(const char* text) override { text_d_.Set(text); }
-  const char* GetProgramItemTextE() override { return text_e_.c_str(); }
-  void SetProgramItemTextE(const char* text) override { text_e_.Set(text); }
-  uint32_t GetProgramItemMode() override { return mode_; }
-  void SetProgramItemMode(uint32_t mode) override { mode_ = mode; }
-  uint8_t GetProgramItemStatus() override { return status_; }
-  void SetProgramItemStatus(uint8_t status) override { status_ = status; }
-  uint8_t GetProgramItemClass() override { return class_; }
-  void SetProgramItemClass(uint8_t itemClass) override { class_ = itemClass; }
-  uint8_t GetProgramItemFlagA() override { return flag_a_; }
-  void SetProgramItemFlagA(uint8_t flag) override { flag_a_ = flag; }
-  uint32_t GetProgramItemValueB() override { return value_b_; }
-  void SetProgramItemValueB(uint32_t value) override { value_b_ = value; }
-  const char* GetProgramItemTextF() override { return text_f_.c_str(); }
-  void SetProgramItemTextF(const char* text) override { text_f_.Set(text); }
-  const char* GetProgramItemTextG() override { return text_g_.c_str(); }
-  void SetProgramItemTextG(const char* text) override { text_g_.Set(text); }
-  const char* GetProgramItemTextH() override { return text_h_.c_str(); }
-  void SetProgramItemTextH(const char* text) override { text_h_.Set(text); }
-  uint64_t GetStartTime() override { return start_time_; }
-  void SetStartTime(uint64_t seconds) override { start_time_ = seconds; }
-  void SetProgramItemLabelA(const char* label) override { SetLabel(label_a_, label); }
-  uint64_t GetEndTime() override { return end_time_; }
-  void SetEndTime(uint64_t seconds) override { end_time_ = seconds; }
-  void SetProgramItemLabelB(const char* label) override { SetLabel(label_b_, label); }
-  const char* GetProgramItemLabelA() override { return label_a_.c_str(); }
-  const char* GetProgramItemLabelB() override { return label_b_.c_str(); }
-  uint8_t GetProgramItemFlagB() override { return flag_b_; }
-  void SetProgramItemFlagB(uint8_t flag) override { flag_b_ = flag; }
-  uint32_t GetProgramItemValueC() override { return value_c_; }
-  void SetProgramItemValueC(uint32_t value) override { value_c_ = value; }
-  void SetProgramItemLabelC(const char* label) override { SetLabel(label_c_, label); }
-  const char* GetProgramItemLabelC() override { return label_c_.c_str(); }
-  uint64_t GetProgramItemValueD() override { return value_d_; }
-  void SetProgramItemValueD(uint64_t value) override { value_d_ = value; }
-  void SetProgramItemLabelD(const char* label) override { SetLabel(label_d_, label); }
-  uint64_t GetProgramItemValueE() override { return value_e_; }
-  void SetProgramItemValueE(uint64_t value) override { value_e_ = value; }
-  void SetProgramItemLabelE(const char* label) override { SetLabel(label_e_, label); }
-  const char* GetProgramItemLabelD() override { return label_d_.c_str(); }
-  const char* GetProgramItemLabelE() override { return label_e_.c_str(); }
-  uint64_t GetProgramItemValueF() override { return value_f_; }
-  void SetProgramItemValueF(uint64_t value) override { value_f_ = value; }
-  uint64_t GetProgramItemValueG() override { return value_g_; }
-  void SetProgramItemValueG(uint64_t value) override { value_g_ = value; }
-  const char* GetProgramItemTextI() override { return text_i_.c_str(); }
-  void SetProgramItemTextI(const char* text) override { text_i_.Set(text); }
-  uint32_t GetProgramItemValueH() override { return value_h_; }
-  void SetProgramItemValueH(uint32_t value) override { value_h_ = value; }
-  uint32_t GetProgramItemValueI() override { return value_i_; }
-  void SetProgramItemValueI(uint32_t value) override { value_i_ = value; }
-  uint32_t GetProgramItemValueJ() override { return value_j_; }
-  void SetProgramItemValueJ(uint32_t value) override { value_j_ = value; }
-  uint8_t GetProgramItemFlagC() override { return flag_c_; }
-  void SetProgramItemFlagC(uint8_t flag) override { flag_c_ = flag; }
-  uint8_t GetProgramItemFlagD() override { return flag_d_; }
-  void SetProgramItemFlagD(uint8_t flag) override { flag_d_ = flag; }
-  bool IsInWindow10Minutes(uint32_t now) override;
-  bool IsInWindow5Minutes(uint32_t now) override;
-  bool IsInWindowMinutes(uint32_t now, uint32_t minutes) override;
-  bool IsEndedBefore(uint32_t now) override;
-  uint64_t GetSecondsToStart(uint32_t now) override;
-  double GetProgramItemReal() override { return real_; }
-  void SetProgramItemReal(double value) override { real_ = value; }
-  uint32_t GetProgramItemValueK() override { return value_k_; }
-  void SetProgramItemValueK(uint32_t value) override { value_k_ = value; }
-  uint32_t GetProgramItemValueL() override { return value_l_; }
-  void SetProgramItemValueL(uint32_t value) override { value_l_ = value; }
-  uint8_t GetProgramItemFlagE() override { return flag_e_; }
-  void SetProgramItemFlagE(uint8_t flag) override { flag_e_ = flag; }
-  uint32_t GetProgramItemValueM() override { return value_m_; }
-  void SetProgramItemValueM(uint32_t value) override { value_m_ = value; }
-  uint64_t GetProgramItemValueN() override { return value_n_; }
-  void SetProgramItemValueN(uint64_t value) override { value_n_ = value; }
-  uint32_t GetProgramItemValueO() override { return value_o_; }
-  void SetProgramItemValueO(uint32_t value) override { value_o_ = value; }
-  uint32_t GetProgramItemValueP() override { return value_p_; }
-  void SetProgramItemValueP(uint32_t value) override { value_p_ = value; }
-  ~CTgroupProgramItem() override;
+  uint64_t STDMETHODCALLTYPE GetProgramItemID() override { return id_; }
+  void STDMETHODCALLTYPE SetProgramItemID(uint64_t id) override { id_ = id; }
+  bool STDMETHODCALLTYPE IsProgramItemValid() override { return valid_; }
+  void STDMETHODCALLTYPE SetProgramItemValid(bool valid) override { valid_ = valid; }
+  uint32_t STDMETHODCALLTYPE GetProgramItemClassCode() override;
+  uint32_t STDMETHODCALLTYPE GetProgramItemStatusCode() override;
+  uint32_t STDMETHODCALLTYPE GetProgramItemModeCode() override;
+  uint64_t STDMETHODCALLTYPE GetProgramItemValueA() override { return value_a_; }
+  void STDMETHODCALLTYPE SetProgramItemValueA(uint64_t value) override { value_a_ = value; }
+  const char* STDMETHODCALLTYPE GetProgramItemTextA() override { return text_a_.c_str(); }
+  void STDMETHODCALLTYPE SetProgramItemTextA(const char* text) override { text_a_.Set(text); }
+  const char* STDMETHODCALLTYPE GetProgramItemTextB() override { return text_b_.c_str(); }
+  void STDMETHODCALLTYPE SetProgramItemTextB(const char* text) override { text_b_.Set(text); }
+  const char* STDMETHODCALLTYPE GetProgramItemTextC() override { return text_c_.c_str(); }
+  void STDMETHODCALLTYPE SetProgramItemTextC(const char* text) override { text_c_.Set(text); }
+  const char* STDMETHODCALLTYPE GetProgramItemTextD() override { return text_d_.c_str(); }
+  void STDMETHODCALLTYPE SetProgramItemTextD(const char* text) override { text_d_.Set(text); }
+  const char* STDMETHODCALLTYPE GetProgramItemTextE() override { return text_e_.c_str(); }
+  void STDMETHODCALLTYPE SetProgramItemTextE(const char* text) override { text_e_.Set(text); }
+  uint32_t STDMETHODCALLTYPE GetProgramItemMode() override { return mode_; }
+  void STDMETHODCALLTYPE SetProgramItemMode(uint32_t mode) override { mode_ = mode; }
+  uint8_t STDMETHODCALLTYPE GetProgramItemStatus() override { return status_; }
+  void STDMETHODCALLTYPE SetProgramItemStatus(uint8_t status) override { status_ = status; }
+  uint8_t STDMETHODCALLTYPE GetProgramItemClass() override { return class_; }
+  void STDMETHODCALLTYPE SetProgramItemClass(uint8_t itemClass) override { class_ = itemClass; }
+  uint8_t STDMETHODCALLTYPE GetProgramItemFlagA() override { return flag_a_; }
+  void STDMETHODCALLTYPE SetProgramItemFlagA(uint8_t flag) override { flag_a_ = flag; }
+  uint32_t STDMETHODCALLTYPE GetProgramItemValueB() override { return value_b_; }
+  void STDMETHODCALLTYPE SetProgramItemValueB(uint32_t value) override { value_b_ = value; }
+  const char* STDMETHODCALLTYPE GetProgramItemTextF() override { return text_f_.c_str(); }
+  void STDMETHODCALLTYPE SetProgramItemTextF(const char* text) override { text_f_.Set(text); }
+  const char* STDMETHODCALLTYPE GetProgramItemTextG() override { return text_g_.c_str(); }
+  void STDMETHODCALLTYPE SetProgramItemTextG(const char* text) override { text_g_.Set(text); }
+  const char* STDMETHODCALLTYPE GetProgramItemTextH() override { return text_h_.c_str(); }
+  void STDMETHODCALLTYPE SetProgramItemTextH(const char* text) override { text_h_.Set(text); }
+  uint64_t STDMETHODCALLTYPE GetStartTime() override { return start_time_; }
+  void STDMETHODCALLTYPE SetStartTime(uint64_t seconds) override { start_time_ = seconds; }
+  void STDMETHODCALLTYPE SetProgramItemLabelA(const char* label) override { SetLabel(label_a_, label); }
+  uint64_t STDMETHODCALLTYPE GetEndTime() override { return end_time_; }
+  void STDMETHODCALLTYPE SetEndTime(uint64_t seconds) override { end_time_ = seconds; }
+  void STDMETHODCALLTYPE SetProgramItemLabelB(const char* label) override { SetLabel(label_b_, label); }
+  const char* STDMETHODCALLTYPE GetProgramItemLabelA() override { return label_a_.c_str(); }
+  const char* STDMETHODCALLTYPE GetProgramItemLabelB() override { return label_b_.c_str(); }
+  uint8_t STDMETHODCALLTYPE GetProgramItemFlagB() override { return flag_b_; }
+  void STDMETHODCALLTYPE SetProgramItemFlagB(uint8_t flag) override { flag_b_ = flag; }
+  uint32_t STDMETHODCALLTYPE GetProgramItemValueC() override { return value_c_; }
+  void STDMETHODCALLTYPE SetProgramItemValueC(uint32_t value) override { value_c_ = value; }
+  void STDMETHODCALLTYPE SetProgramItemLabelC(const char* label) override { SetLabel(label_c_, label); }
+  const char* STDMETHODCALLTYPE GetProgramItemLabelC() override { return label_c_.c_str(); }
+  uint64_t STDMETHODCALLTYPE GetProgramItemValueD() override { return value_d_; }
+  void STDMETHODCALLTYPE SetProgramItemValueD(uint64_t value) override { value_d_ = value; }
+  void STDMETHODCALLTYPE SetProgramItemLabelD(const char* label) override { SetLabel(label_d_, label); }
+  uint64_t STDMETHODCALLTYPE GetProgramItemValueE() override { return value_e_; }
+  void STDMETHODCALLTYPE SetProgramItemValueE(uint64_t value) override { value_e_ = value; }
+  void STDMETHODCALLTYPE SetProgramItemLabelE(const char* label) override { SetLabel(label_e_, label); }
+  const char* STDMETHODCALLTYPE GetProgramItemLabelD() override { return label_d_.c_str(); }
+  const char* STDMETHODCALLTYPE GetProgramItemLabelE() override { return label_e_.c_str(); }
+  uint64_t STDMETHODCALLTYPE GetProgramItemValueF() override { return value_f_; }
+  void STDMETHODCALLTYPE SetProgramItemValueF(uint64_t value) override { value_f_ = value; }
+  uint64_t STDMETHODCALLTYPE GetProgramItemValueG() override { return value_g_; }
+  void STDMETHODCALLTYPE SetProgramItemValueG(uint64_t value) override { value_g_ = value; }
+  const char* STDMETHODCALLTYPE GetProgramItemTextI() override { return text_i_.c_str(); }
+  void STDMETHODCALLTYPE SetProgramItemTextI(const char* text) override { text_i_.Set(text); }
+  uint32_t STDMETHODCALLTYPE GetProgramItemValueH() override { return value_h_; }
+  void STDMETHODCALLTYPE SetProgramItemValueH(uint32_t value) override { value_h_ = value; }
+  uint32_t STDMETHODCALLTYPE GetProgramItemValueI() override { return value_i_; }
+  void STDMETHODCALLTYPE SetProgramItemValueI(uint32_t value) override { value_i_ = value; }
+  uint32_t STDMETHODCALLTYPE GetProgramItemValueJ() override { return value_j_; }
+  void STDMETHODCALLTYPE SetProgramItemValueJ(uint32_t value) override { value_j_ = value; }
+  uint8_t STDMETHODCALLTYPE GetProgramItemFlagC() override { return flag_c_; }
+  void STDMETHODCALLTYPE SetProgramItemFlagC(uint8_t flag) override { flag_c_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetProgramItemFlagD() override { return flag_d_; }
+  void STDMETHODCALLTYPE SetProgramItemFlagD(uint8_t flag) override { flag_d_ = flag; }
+  bool STDMETHODCALLTYPE IsInWindow10Minutes(uint32_t now) override;
+  bool STDMETHODCALLTYPE IsInWindow5Minutes(uint32_t now) override;
+  bool STDMETHODCALLTYPE IsInWindowMinutes(uint32_t now, uint32_t minutes) override;
+  bool STDMETHODCALLTYPE IsEndedBefore(uint32_t now) override;
+  uint64_t STDMETHODCALLTYPE GetSecondsToStart(uint32_t now) override;
+  double STDMETHODCALLTYPE GetProgramItemReal() override { return real_; }
+  void STDMETHODCALLTYPE SetProgramItemReal(double value) override { real_ = value; }
+  uint32_t STDMETHODCALLTYPE GetProgramItemValueK() override { return value_k_; }
+  void STDMETHODCALLTYPE SetProgramItemValueK(uint32_t value) override { value_k_ = value; }
+  uint32_t STDMETHODCALLTYPE GetProgramItemValueL() override { return value_l_; }
+  void STDMETHODCALLTYPE SetProgramItemValueL(uint32_t value) override { value_l_ = value; }
+  uint8_t STDMETHODCALLTYPE GetProgramItemFlagE() override { return flag_e_; }
+  void STDMETHODCALLTYPE SetProgramItemFlagE(uint8_t flag) override { flag_e_ = flag; }
+  uint32_t STDMETHODCALLTYPE GetProgramItemValueM() override { return value_m_; }
+  void STDMETHODCALLTYPE SetProgramItemValueM(uint32_t value) override { value_m_ = value; }
+  uint64_t STDMETHODCALLTYPE GetProgramItemValueN() override { return value_n_; }
+  void STDMETHODCALLTYPE SetProgramItemValueN(uint64_t value) override { value_n_ = value; }
+  uint32_t STDMETHODCALLTYPE GetProgramItemValueO() override { return value_o_; }
+  void STDMETHODCALLTYPE SetProgramItemValueO(uint32_t value) override { value_o_ = value; }
+  uint32_t STDMETHODCALLTYPE GetProgramItemValueP() override { return value_p_; }
+  void STDMETHODCALLTYPE SetProgramItemValueP(uint32_t value) override { value_p_ = value; }
+  ~CTgroupProgramItem();
 
   // The holders' references, kept by the manager; never below 0.
   uint32_t GetReferenceCount() const { return reference_count_; }

@@ -15,22 +15,22 @@ class CTgroupRecentProgramItemList : public ITgroupRecentProgramItemList {
  public:
   explicit CTgroupRecentProgramItemList(ITgroupProgramItemMgr* manager) noexcept : ids_(manager) {}
 
-  void Reset() override;
-  ITgroupProgramItem* AddProgramItem(uint64_t id) override { return ids_.Add(id); }
-  uint32_t GetProgramItemCount() override { return ids_.Count(); }
-  uint32_t GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) override {
+  void STDMETHODCALLTYPE Reset() override;
+  ITgroupProgramItem* STDMETHODCALLTYPE AddProgramItem(uint64_t id) override { return ids_.Add(id); }
+  uint32_t STDMETHODCALLTYPE GetProgramItemCount() override { return ids_.Count(); }
+  uint32_t STDMETHODCALLTYPE GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) override {
     return ids_.GetAll(array, capacity);
   }
-  uint64_t GetNextItemWithin5(uint32_t now, bool useStored) override;
-  void SetNextItemWithin5(uint64_t id) override { next_within_5_ = id; }
-  uint64_t GetNextItemWithin10(uint32_t now, bool useStored) override;
-  void SetNextItemWithin10(uint64_t id) override { next_within_10_ = id; }
-  bool IsNextItemWithin10(uint32_t now, uint64_t id) override;
-  uint8_t GetRecentFlag() override { return recent_flag_; }
-  void SetRecentFlag(uint8_t flag) override { recent_flag_ = flag; }
-  void SetRecentCount(uint32_t count) override;
-  uint32_t GetRecentCount() override { return recent_count_; }
-  ~CTgroupRecentProgramItemList() override = default;
+  uint64_t STDMETHODCALLTYPE GetNextItemWithin5(uint32_t now, bool useStored) override;
+  void STDMETHODCALLTYPE SetNextItemWithin5(uint64_t id) override { next_within_5_ = id; }
+  uint64_t STDMETHODCALLTYPE GetNextItemWithin10(uint32_t now, bool useStored) override;
+  void STDMETHODCALLTYPE SetNextItemWithin10(uint64_t id) override { next_within_10_ = id; }
+  bool STDMETHODCALLTYPE IsNextItemWithin10(uint32_t now, uint64_t id) override;
+  uint8_t STDMETHODCALLTYPE GetRecentFlag() override { return recent_flag_; }
+  void STDMETHODCALLTYPE SetRecentFlag(uint8_t flag) override { recent_flag_ = flag; }
+  void STDMETHODCALLTYPE SetRecentCount(uint32_t count) override;
+  uint32_t STDMETHODCALLTYPE GetRecentCount() override { return recent_count_; }
+  ~CTgroupRecentProgramItemList() = default;
 
  private:
   // The first held id, in list order, of a lesson not yet under way whose
@@ -51,20 +51,20 @@ class CTgroupTotalProgramItemList : public ITgroupTotalProgramItemList {
  public:
   explicit CTgroupTotalProgramItemList(ITgroupProgramItemMgr* manager) noexcept : ids_(manager) {}
 
-  void Reset() override;
-  ITgroupProgramItem* AddProgramItem(uint64_t id) override { return ids_.Add(id); }
-  void RemoveProgramItem(uint64_t id) override { ids_.Remove(id); }
-  uint32_t GetProgramItemCount() override { return ids_.Count(); }
-  uint32_t GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) override {
+  void STDMETHODCALLTYPE Reset() override;
+  ITgroupProgramItem* STDMETHODCALLTYPE AddProgramItem(uint64_t id) override { return ids_.Add(id); }
+  void STDMETHODCALLTYPE RemoveProgramItem(uint64_t id) override { ids_.Remove(id); }
+  uint32_t STDMETHODCALLTYPE GetProgramItemCount() override { return ids_.Count(); }
+  uint32_t STDMETHODCALLTYPE GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) override {
     return ids_.GetAll(array, capacity);
   }
-  uint32_t GetTotalValueA() override { return total_value_a_; }
-  void SetTotalValueA(uint32_t value) override { total_value_a_ = value; }
-  uint32_t GetTotalValueB() override { return total_value_b_; }
-  void SetTotalValueB(uint32_t value) override { total_value_b_ = value; }
-  uint8_t GetTotalFlag() override { return total_flag_; }
-  void SetTotalFlag(uint8_t flag) override { total_flag_ = flag; }
-  ~CTgroupTotalProgramItemList() override = default;
+  uint32_t STDMETHODCALLTYPE GetTotalValueA() override { return total_value_a_; }
+  void STDMETHODCALLTYPE SetTotalValueA(uint32_t value) override { total_value_a_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTotalValueB() override { return total_value_b_; }
+  void STDMETHODCALLTYPE SetTotalValueB(uint32_t value) override { total_value_b_ = value; }
+  uint8_t STDMETHODCALLTYPE GetTotalFlag() override { return total_flag_; }
+  void STDMETHODCALLTYPE SetTotalFlag(uint8_t flag) override { total_flag_ = flag; }
+  ~CTgroupTotalProgramItemList() = default;
 
  private:
   CProgramItemIds ids_;

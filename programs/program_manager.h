@@ -34,21 +34,21 @@ class CTgroupProgramManager : public ITgroupProgramManager, public ITgroupProgra
   CTgroupProgramManager& operator=(const CTgroupProgramManager&) = delete;
 
   // ITgroupProgramManager
-  void Reset() override;
-  ITgroupRecentProgramItemList* GetRecentProgramItemList() override { return &recent_list_; }
-  ITgroupTotalProgramItemList* GetTotalProgramItemList() override { return &total_list_; }
-  ITgroupProgramTopicList* GetProgramTopicList() override { return &topic_list_; }
-  ITgroupMyselfTopicList* GetMyselfTopicList() override { return &myself_topic_list_; }
+  void STDMETHODCALLTYPE Reset() override;
+  ITgroupRecentProgramItemList* STDMETHODCALLTYPE GetRecentProgramItemList() override { return &recent_list_; }
+  ITgroupTotalProgramItemList* STDMETHODCALLTYPE GetTotalProgramItemList() override { return &total_list_; }
+  ITgroupProgramTopicList* STDMETHODCALLTYPE GetProgramTopicList() override { return &topic_list_; }
+  ITgroupMyselfTopicList* STDMETHODCALLTYPE GetMyselfTopicList() override { return &myself_topic_list_; }
   // Shared by both interfaces.
-  ITgroupProgramItem* GetProgramItem(uint64_t id) override;
-  ITgroupProgramTopic* GetProgramTopic(uint64_t topicId) override { return topic_list_.GetTopic(topicId); }
+  ITgroupProgramItem* STDMETHODCALLTYPE GetProgramItem(uint64_t id) override;
+  ITgroupProgramTopic* STDMETHODCALLTYPE GetProgramTopic(uint64_t topicId) override { return topic_list_.GetTopic(topicId); }
 
   // ITgroupProgramItemMgr
-  ITgroupProgramItem* AddProgramItem(uint64_t id) override;
-  void ReleaseProgramItem(uint64_t id) override;
-  uint32_t GetProgramItems(const std::vector<uint64_t>& ids, ITgroupProgramItem** array, uint32_t capacity) override;
+  ITgroupProgramItem* STDMETHODCALLTYPE AddProgramItem(uint64_t id) override;
+  void STDMETHODCALLTYPE ReleaseProgramItem(uint64_t id) override;
+  uint32_t STDMETHODCALLTYPE GetProgramItems(const std::vector<uint64_t>& ids, ITgroupProgramItem** array, uint32_t capacity) override;
 
-  ~CTgroupProgramManager() override;
+  ~CTgroupProgramManager();
 
   // What the holders' references add up to, for tests: the count of a live
   // item, 0 for a retired one, and -1 for an id the manager does not have.

@@ -19,20 +19,20 @@ class CTgroupProgramUnit : public ITgroupProgramUnit {
  public:
   explicit CTgroupProgramUnit(ITgroupProgramItemMgr* manager) noexcept : items_(manager) {}
 
-  void Reset() override;
-  uint64_t GetUnitID() override { return id_; }
-  void SetUnitID(uint64_t id) override { id_ = id; }
-  uint64_t GetUnitValue() override { return value_; }
-  void SetUnitValue(uint64_t value) override { value_ = value; }
-  const char* GetUnitText() override { return text_.c_str(); }
-  void SetUnitText(const char* text) override { text_.Set(text); }
-  ITgroupProgramItem* AddProgramItem(uint64_t id) override { return items_.Add(id); }
-  void RemoveProgramItem(uint64_t id) override { items_.Remove(id); }
-  uint32_t GetProgramItemCount() override { return items_.Count(); }
-  uint32_t GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) override {
+  void STDMETHODCALLTYPE Reset() override;
+  uint64_t STDMETHODCALLTYPE GetUnitID() override { return id_; }
+  void STDMETHODCALLTYPE SetUnitID(uint64_t id) override { id_ = id; }
+  uint64_t STDMETHODCALLTYPE GetUnitValue() override { return value_; }
+  void STDMETHODCALLTYPE SetUnitValue(uint64_t value) override { value_ = value; }
+  const char* STDMETHODCALLTYPE GetUnitText() override { return text_.c_str(); }
+  void STDMETHODCALLTYPE SetUnitText(const char* text) override { text_.Set(text); }
+  ITgroupProgramItem* STDMETHODCALLTYPE AddProgramItem(uint64_t id) override { return items_.Add(id); }
+  void STDMETHODCALLTYPE RemoveProgramItem(uint64_t id) override { items_.Remove(id); }
+  uint32_t STDMETHODCALLTYPE GetProgramItemCount() override { return items_.Count(); }
+  uint32_t STDMETHODCALLTYPE GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) override {
     return items_.GetAll(array, capacity);
   }
-  ~CTgroupProgramUnit() override = default;
+  ~CTgroupProgramUnit() = default;
 
   // Gives back every reference the unit holds, in order, and empties it.
   void ReleaseItems() { items_.ReleaseAll(); }
@@ -51,55 +51,55 @@ class CTgroupProgramTopic : public ITgroupProgramTopic {
  public:
   explicit CTgroupProgramTopic(ITgroupProgramItemMgr* manager) noexcept : manager_(manager) {}
 
-  void Reset() override;
-  uint32_t GetTopicValueA() override { return value_a_; }
-  void SetTopicValueA(uint32_t value) override { value_a_ = value; }
-  uint64_t GetTopicID() override { return id_; }
-  void SetTopicID(uint64_t id) override { id_ = id; }
-  const char* GetTopicTextA() override { return text_a_.c_str(); }
-  void SetTopicTextA(const char* text) override;
-  const char* GetTopicTextB() override { return text_b_.c_str(); }
-  void SetTopicTextB(const char* text) override { text_b_.Set(text); }
-  const char* GetTopicTextC() override { return text_c_.c_str(); }
-  void SetTopicTextC(const char* text) override { text_c_.Set(text); }
-  uint32_t GetTopicValueB() override { return value_b_; }
-  void SetTopicValueB(uint32_t value) override { value_b_ = value; }
-  uint32_t GetTopicValueC() override { return value_c_; }
-  void SetTopicValueC(uint32_t value) override { value_c_ = value; }
-  const char* GetTopicTextD() override { return text_d_.c_str(); }
-  void SetTopicTextD(const char* text) override { text_d_.Set(text); }
-  const char* GetTopicTextE() override { return text_e_.c_str(); }
-  void SetTopicTextE(const char* text) override { text_e_.Set(text); }
-  const char* GetTopicTextF() override { return text_f_.c_str(); }
-  void SetTopicTextF(const char* text) override { text_f_.Set(text); }
-  uint64_t GetTopicLongValueA() override { return long_value_a_; }
-  void SetTopicLongValueA(uint64_t value) override { long_value_a_ = value; }
-  const char* GetTopicTextG() override { return text_g_.c_str(); }
-  void SetTopicTextG(const char* text) override { text_g_.Set(text); }
-  uint64_t GetTopicLongValueB() override { return long_value_b_; }
-  void SetTopicLongValueB(uint64_t value) override { long_value_b_ = value; }
-  uint32_t GetTopicValueD() override { return value_d_; }
-  void SetTopicValueD(uint32_t value) override { value_d_ = value; }
-  uint8_t GetTopicFlagA() override { return flag_a_; }
-  void SetTopicFlagA(uint8_t flag) override { flag_a_ = flag; }
-  uint8_t GetTopicFlagB() override { return flag_b_; }
-  void SetTopicFlagB(uint8_t flag) override { flag_b_ = flag; }
-  uint8_t GetTopicFlagC() override { return flag_c_; }
-  void SetTopicFlagC(uint8_t flag) override { flag_c_ = flag; }
-  uint32_t GetTopicValueE() override { return value_e_; }
-  void SetTopicValueE(uint32_t value) override { value_e_ = value; }
-  uint8_t GetTopicFlagD() override { return flag_d_; }
-  void SetTopicFlagD(uint8_t flag) override { flag_d_ = flag; }
-  uint32_t GetTopicValueF() override { return value_f_; }
-  void SetTopicValueF(uint32_t value) override { value_f_ = value; }
-  ITgroupProgramUnit* AddUnit(uint64_t id) override;
-  ITgroupProgramUnit* GetUnit(uint64_t id) override;
-  uint32_t GetUnitCount() override { return static_cast<uint32_t>(units_.size()); }
-  uint32_t GetAllUnits(ITgroupProgramUnit** array, uint32_t capacity) override;
-  void ClearUnits() override;
-  uint8_t GetTopicFlagE() override { return flag_e_; }
-  void SetTopicFlagE(uint8_t flag) override { flag_e_ = flag; }
-  ~CTgroupProgramTopic() override = default;
+  void STDMETHODCALLTYPE Reset() override;
+  uint32_t STDMETHODCALLTYPE GetTopicValueA() override { return value_a_; }
+  void STDMETHODCALLTYPE SetTopicValueA(uint32_t value) override { value_a_ = value; }
+  uint64_t STDMETHODCALLTYPE GetTopicID() override { return id_; }
+  void STDMETHODCALLTYPE SetTopicID(uint64_t id) override { id_ = id; }
+  const char* STDMETHODCALLTYPE GetTopicTextA() override { return text_a_.c_str(); }
+  void STDMETHODCALLTYPE SetTopicTextA(const char* text) override;
+  const char* STDMETHODCALLTYPE GetTopicTextB() override { return text_b_.c_str(); }
+  void STDMETHODCALLTYPE SetTopicTextB(const char* text) override { text_b_.Set(text); }
+  const char* STDMETHODCALLTYPE GetTopicTextC() override { return text_c_.c_str(); }
+  void STDMETHODCALLTYPE SetTopicTextC(const char* text) override { text_c_.Set(text); }
+  uint32_t STDMETHODCALLTYPE GetTopicValueB() override { return value_b_; }
+  void STDMETHODCALLTYPE SetTopicValueB(uint32_t value) override { value_b_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTopicValueC() override { return value_c_; }
+  void STDMETHODCALLTYPE SetTopicValueC(uint32_t value) override { value_c_ = value; }
+  const char* STDMETHODCALLTYPE GetTopicTextD() override { return text_d_.c_str(); }
+  void STDMETHODCALLTYPE SetTopicTextD(const char* text) override { text_d_.Set(text); }
+  const char* STDMETHODCALLTYPE GetTopicTextE() override { return text_e_.c_str(); }
+  void STDMETHODCALLTYPE SetTopicTextE(const char* text) override { text_e_.Set(text); }
+  const char* STDMETHODCALLTYPE GetTopicTextF() override { return text_f_.c_str(); }
+  void STDMETHODCALLTYPE SetTopicTextF(const char* text) override { text_f_.Set(text); }
+  uint64_t STDMETHODCALLTYPE GetTopicLongValueA() override { return long_value_a_; }
+  void STDMETHODCALLTYPE SetTopicLongValueA(uint64_t value) override { long_value_a_ = value; }
+  const char* STDMETHODCALLTYPE GetTopicTextG() override { return text_g_.c_str(); }
+  void STDMETHODCALLTYPE SetTopicTextG(const char* text) override { text_g_.Set(text); }
+  uint64_t STDMETHODCALLTYPE GetTopicLongValueB() override { return long_value_b_; }
+  void STDMETHODCALLTYPE SetTopicLongValueB(uint64_t value) override { long_value_b_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTopicValueD() override { return value_d_; }
+  void STDMETHODCALLTYPE SetTopicValueD(uint32_t value) override { value_d_ = value; }
+  uint8_t STDMETHODCALLTYPE GetTopicFlagA() override { return flag_a_; }
+  void STDMETHODCALLTYPE SetTopicFlagA(uint8_t flag) override { flag_a_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetTopicFlagB() override { return flag_b_; }
+  void STDMETHODCALLTYPE SetTopicFlagB(uint8_t flag) override { flag_b_ = flag; }
+  uint8_t STDMETHODCALLTYPE GetTopicFlagC() override { return flag_c_; }
+  void STDMETHODCALLTYPE SetTopicFlagC(uint8_t flag) override { flag_c_ = flag; }
+  uint32_t STDMETHODCALLTYPE GetTopicValueE() override { return value_e_; }
+  void STDMETHODCALLTYPE SetTopicValueE(uint32_t value) override { value_e_ = value; }
+  uint8_t STDMETHODCALLTYPE GetTopicFlagD() override { return flag_d_; }
+  void STDMETHODCALLTYPE SetTopicFlagD(uint8_t flag) override { flag_d_ = flag; }
+  uint32_t STDMETHODCALLTYPE GetTopicValueF() override { return value_f_; }
+  void STDMETHODCALLTYPE SetTopicValueF(uint32_t value) override { value_f_ = value; }
+  ITgroupProgramUnit* STDMETHODCALLTYPE AddUnit(uint64_t id) override;
+  ITgroupProgramUnit* STDMETHODCALLTYPE GetUnit(uint64_t id) override;
+  uint32_t STDMETHODCALLTYPE GetUnitCount() override { return static_cast<uint32_t>(units_.size()); }
+  uint32_t STDMETHODCALLTYPE GetAllUnits(ITgroupProgramUnit** array, uint32_t capacity) override;
+  void STDMETHODCALLTYPE ClearUnits() override;
+  uint8_t STDMETHODCALLTYPE GetTopicFlagE() override { return flag_e_; }
+  void STDMETHODCALLTYPE SetTopicFlagE(uint8_t flag) override { flag_e_ = flag; }
+  ~CTgroupProgramTopic() = default;
 
  private:
   static constexpr uint32_t kDefaultValueB = 2;
@@ -126,19 +126,19 @@ class CTgroupProgramTopicList : public ITgroupProgramTopicList {
  public:
   explicit CTgroupProgramTopicList(ITgroupProgramItemMgr* manager) noexcept : manager_(manager) {}
 
-  void Reset() override;
-  uint32_t GetTopicListValueA() override { return value_a_; }
-  void SetTopicListValueA(uint32_t value) override { value_a_ = value; }
-  uint32_t GetTopicListValueB() override { return value_b_; }
-  void SetTopicListValueB(uint32_t value) override { value_b_ = value; }
-  uint32_t GetTopicListValueC() override { return value_c_; }
-  void SetTopicListValueC(uint32_t value) override { value_c_ = value; }
-  ITgroupProgramTopic* AddTopic(uint64_t id) override;
-  void RemoveTopic(uint64_t id) override;
-  ITgroupProgramTopic* GetTopic(uint64_t id) override;
-  uint32_t GetTopicCount() override { return static_cast<uint32_t>(topics_.size()); }
-  uint32_t GetAllTopics(ITgroupProgramTopic** array, uint32_t capacity, bool reverse) override;
-  ~CTgroupProgramTopicList() override;
+  void STDMETHODCALLTYPE Reset() override;
+  uint32_t STDMETHODCALLTYPE GetTopicListValueA() override { return value_a_; }
+  void STDMETHODCALLTYPE SetTopicListValueA(uint32_t value) override { value_a_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTopicListValueB() override { return value_b_; }
+  void STDMETHODCALLTYPE SetTopicListValueB(uint32_t value) override { value_b_ = value; }
+  uint32_t STDMETHODCALLTYPE GetTopicListValueC() override { return value_c_; }
+  void STDMETHODCALLTYPE SetTopicListValueC(uint32_t value) override { value_c_ = value; }
+  ITgroupProgramTopic* STDMETHODCALLTYPE AddTopic(uint64_t id) override;
+  void STDMETHODCALLTYPE RemoveTopic(uint64_t id) override;
+  ITgroupProgramTopic* STDMETHODCALLTYPE GetTopic(uint64_t id) override;
+  uint32_t STDMETHODCALLTYPE GetTopicCount() override { return static_cast<uint32_t>(topics_.size()); }
+  uint32_t STDMETHODCALLTYPE GetAllTopics(ITgroupProgramTopic** array, uint32_t capacity, bool reverse) override;
+  ~CTgroupProgramTopicList();
 
  private:
   // Resets (giving back the units' references) and deletes every topic.
@@ -157,14 +157,14 @@ class CTgroupMyselfTopicList : public ITgroupMyselfTopicList {
  public:
   explicit CTgroupMyselfTopicList(ITgroupProgramItemMgr* manager) noexcept : manager_(manager) {}
 
-  void Reset() override;
-  ITgroupProgramTopic* AddTopic(uint64_t id) override;
-  ITgroupProgramTopic* GetTopic(uint64_t id) override;
-  uint32_t GetTopicCount() override { return static_cast<uint32_t>(topics_.size()); }
-  uint32_t GetMyselfTopicValue() override { return value_; }
-  void SetMyselfTopicValue(uint32_t value) override { value_ = value; }
-  uint32_t GetAllTopics(ITgroupProgramTopic** array, uint32_t capacity, bool reverse) override;
-  ~CTgroupMyselfTopicList() override;
+  void STDMETHODCALLTYPE Reset() override;
+  ITgroupProgramTopic* STDMETHODCALLTYPE AddTopic(uint64_t id) override;
+  ITgroupProgramTopic* STDMETHODCALLTYPE GetTopic(uint64_t id) override;
+  uint32_t STDMETHODCALLTYPE GetTopicCount() override { return static_cast<uint32_t>(topics_.size()); }
+  uint32_t STDMETHODCALLTYPE GetMyselfTopicValue() override { return value_; }
+  void STDMETHODCALLTYPE SetMyselfTopicValue(uint32_t value) override { value_ = value; }
+  uint32_t STDMETHODCALLTYPE GetAllTopics(ITgroupProgramTopic** array, uint32_t capacity, bool reverse) override;
+  ~CTgroupMyselfTopicList();
 
  private:
   std::vector<std::unique_ptr<CTgroupProgramTopic>> topics_;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, when it is missing (Debian,
-# as root through apt-get). Usage: tools/deps.sh [linux|windows|fuzz|bench]...
+# as root through apt-get). Usage: tools/deps.sh [linux|windows|windows-x86|fuzz|bench]...
 set -euo pipefail
 
 want=()
@@ -8,6 +8,8 @@ for leg in "${@:-linux}"; do
   case "$leg" in
     linux) want+=(cmake g++ make libgtest-dev libgmock-dev binutils pkg-config) ;;
     windows) want+=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 wine) ;;
+    # 32-bit Wine comes from Debian's i386 architecture.
+    windows-x86) want+=(cmake make g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest wine wine32:i386) ;;
     fuzz) want+=(clang libclang-rt-14-dev) ;;
     bench) want+=(libbenchmark-dev libsqlite3-dev) ;;
     *) echo "deps.sh: unknown leg $leg" >&2; exit 2 ;;
@@ -26,5 +28,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "deps.sh: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+if [[ " ${missing[*]} " == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+fi
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

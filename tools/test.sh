@@ -18,7 +18,7 @@ finish() {
 }
 trap finish EXIT
 
-tools/deps.sh linux windows
+tools/deps.sh linux windows windows-x86
 
 leg() {
   local name=$1; shift
@@ -47,13 +47,10 @@ passed=$((passed + 1))
 
 # --- Windows -----------------------------------------------------------------
 
-win_bin=build/windows/bin
-objdump_w=x86_64-w64-mingw32-objdump
-
 # The same two entry points, by name, in the DLL's export table.
 check_dll_exports() {
-  local exports
-  exports=$($objdump_w -p "$win_bin/DataCenter.dll" |
+  local bin=$1 objdump=$2 exports
+  exports=$($objdump -p "$bin/DataCenter.dll" |
     sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | awk '/^[ \t]+\[/ {print $NF}' | sort | tr '\n' ' ')
   if [ "$exports" != "DllGetClassObject DllMain " ]; then
     echo "DataCenter.dll exports: $exports" >&2
@@ -65,8 +62,8 @@ check_dll_exports() {
 # A DLL must load on a Windows machine without MinGW: it may import system
 # DLLs and LogModule.dll, never libstdc++-6, libgcc_s_seh-1 or winpthread-1.
 check_dll_imports() {
-  local dll=$1 imports name bad=()
-  imports=$($objdump_w -p "$win_bin/$dll" | awk '/DLL Name:/ {print $3}')
+  local bin=$1 objdump=$2 dll=$3 imports name bad=()
+  imports=$($objdump -p "$bin/$dll" | awk '/DLL Name:/ {print $3}')
   for name in $imports; do
     case "${name,,}" in
       kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*.dll | winmm.dll | advapi32.dll | user32.dll | ole32.dll | ntdll.dll) ;;
@@ -81,27 +78,32 @@ check_dll_imports() {
   echo "$dll imports:" $imports
 }
 
-# The Wine environment of the sample run; CTest sets the same for its tests
-# (tests/CMakeLists.txt) and makes the prefix before the first of them.
-export WINEPREFIX="$PWD/build/windows/wine-prefix" WINEDEBUG=-all DISPLAY= WINEDLLOVERRIDES="mscoree,mshtml="
+# One Windows build (x64 or x86), its tests under Wine, the export and
+# import checks and the sample host, as an installed host runs: DataCenter.dll
+# by file name from the program's own folder. Each build has its own Wine
+# prefix (CTest makes it before the first test, tests/CMakeLists.txt).
+windows_leg() {
+  local name=$1 triple=$2 start=$SECONDS
+  local bin=build/$name/bin objdump=$triple-objdump
+  export WINEPREFIX="$PWD/build/$name/wine-prefix" WINEDEBUG=-all DISPLAY= WINEDLLOVERRIDES="mscoree,mshtml="
+  leg "$name" Release --toolchain "cmake/mingw-w64-${triple%%-*}.cmake"
+  check_dll_exports "$bin" "$objdump"
+  check_dll_imports "$bin" "$objdump" DataCenter.dll
+  check_dll_imports "$bin" "$objdump" LogModule.dll
+  echo "== $name sample host"
+  local sample_out
+  sample_out=$(wine "$bin/sample_host.exe")
+  echo "$sample_out"
+  if ! grep -q '^released, count 0' <<<"$sample_out"; then
+    echo "sample_host.exe ($name) did not release its data center" >&2
+    exit 1
+  fi
+  echo "$name leg: $((SECONDS - start)) s"
+  passed=$((passed + 1))
+}
 
-windows_start=$SECONDS
-leg windows Release --toolchain cmake/mingw-w64-x86_64.cmake
-check_dll_exports
-check_dll_imports DataCenter.dll
-check_dll_imports LogModule.dll
-
-# The sample host, as an installed host runs: DataCenter.dll by file name
-# from the program's own folder.
-echo "== windows sample host"
-sample_out=$(wine "$win_bin/sample_host.exe")
-echo "$sample_out"
-if ! grep -q '^released, count 0' <<<"$sample_out"; then
-  echo "sample_host.exe did not release its data center" >&2
-  exit 1
-fi
-echo "windows leg: $((SECONDS - windows_start)) s"
-passed=$((passed + 1))
+windows_leg windows x86_64-w64-mingw32
+windows_leg windows-x86 i686-w64-mingw32
 
 # The fuzzer (clang, libFuzzer): runs every input of fuzz/corpus, then fuzzes for a
 # bounded time (DC_FUZZ_SECONDS, default 55). Longer runs: see the README.

@@ -19,57 +19,57 @@
 // `capacity` pointers into the caller's array, return how many they wrote,
 // and give 0 for a null array.
 struct IOfficialAccount {
-  virtual uint32_t GetOfficialAccountID() = 0;
-  virtual void SetOfficialAccountID(uint32_t id) = 0;
-  virtual const char* GetOfficialAccountTextA() = 0;
-  virtual void SetOfficialAccountTextA(const char* text) = 0;
-  virtual const char* GetOfficialAccountTextB() = 0;
-  virtual void SetOfficialAccountTextB(const char* text) = 0;
-  virtual uint8_t GetOfficialAccountFlagA() = 0;
-  virtual void SetOfficialAccountFlagA(uint8_t flag) = 0;
-  virtual uint32_t GetOfficialAccountValueA() = 0;
-  virtual void SetOfficialAccountValueA(uint32_t value) = 0;
-  virtual uint32_t GetOfficialAccountValueB() = 0;
-  virtual void SetOfficialAccountValueB(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOfficialAccountID() = 0;
+  virtual void STDMETHODCALLTYPE SetOfficialAccountID(uint32_t id) = 0;
+  virtual const char* STDMETHODCALLTYPE GetOfficialAccountTextA() = 0;
+  virtual void STDMETHODCALLTYPE SetOfficialAccountTextA(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetOfficialAccountTextB() = 0;
+  virtual void STDMETHODCALLTYPE SetOfficialAccountTextB(const char* text) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetOfficialAccountFlagA() = 0;
+  virtual void STDMETHODCALLTYPE SetOfficialAccountFlagA(uint8_t flag) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOfficialAccountValueA() = 0;
+  virtual void STDMETHODCALLTYPE SetOfficialAccountValueA(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOfficialAccountValueB() = 0;
+  virtual void STDMETHODCALLTYPE SetOfficialAccountValueB(uint32_t value) = 0;
   // The highest message time AddOfficialAccountMsg has seen (or what the
   // host set); clearing the messages keeps it.
-  virtual uint32_t GetLatestMsgTime() = 0;
-  virtual void SetLatestMsgTime(uint32_t time) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLatestMsgTime() = 0;
+  virtual void STDMETHODCALLTYPE SetLatestMsgTime(uint32_t time) = 0;
   // 1 on a new account.
-  virtual uint8_t GetOfficialAccountFlagB() = 0;
-  virtual void SetOfficialAccountFlagB(uint8_t flag) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetOfficialAccountFlagB() = 0;
+  virtual void STDMETHODCALLTYPE SetOfficialAccountFlagB(uint8_t flag) = 0;
   // Returns the message stored under `messageId` unchanged, or creates one
   // with this account's id, the message id and the time; null (with a trace
   // line) when it cannot be created. Raises the latest message time to
   // `messageTime` in either case.
-  virtual IOfficialAccountMsg* AddOfficialAccountMsg(uint32_t messageId, uint32_t messageTime) = 0;
+  virtual IOfficialAccountMsg* STDMETHODCALLTYPE AddOfficialAccountMsg(uint32_t messageId, uint32_t messageTime) = 0;
   // Null when absent.
-  virtual IOfficialAccountMsg* GetOfficialAccountMsg(uint32_t messageId) = 0;
+  virtual IOfficialAccountMsg* STDMETHODCALLTYPE GetOfficialAccountMsg(uint32_t messageId) = 0;
   // The message with the highest id; null when there is none.
-  virtual IOfficialAccountMsg* GetLastOfficialAccountMsg() = 0;
-  virtual uint32_t GetOfficialAccountMsgCount() = 0;
+  virtual IOfficialAccountMsg* STDMETHODCALLTYPE GetLastOfficialAccountMsg() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOfficialAccountMsgCount() = 0;
   // The `capacity` messages with the highest ids, written lowest id first.
-  virtual uint32_t GetLatestOfficialAccountMsgs(IOfficialAccountMsg** array, uint32_t capacity) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLatestOfficialAccountMsgs(IOfficialAccountMsg** array, uint32_t capacity) = 0;
   // The messages whose id is below `low` or above `high`, lowest id first,
   // the lowest ones when more than `capacity` qualify.
-  virtual uint32_t GetOfficialAccountMsgOutside(uint32_t low, uint32_t high, IOfficialAccountMsg** array, uint32_t capacity) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOfficialAccountMsgOutside(uint32_t low, uint32_t high, IOfficialAccountMsg** array, uint32_t capacity) = 0;
   // Of the messages whose id is at most `bound`, the `capacity` with the
   // highest ids, written lowest id first.
-  virtual uint32_t GetOfficialAccountMsgBefore(uint32_t bound, IOfficialAccountMsg** array, uint32_t capacity) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOfficialAccountMsgBefore(uint32_t bound, IOfficialAccountMsg** array, uint32_t capacity) = 0;
   // The `capacity` messages with the highest ids, highest first.
-  virtual uint32_t GetLatestOfficialAccountMsgsDesc(IOfficialAccountMsg** array, uint32_t capacity) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLatestOfficialAccountMsgsDesc(IOfficialAccountMsg** array, uint32_t capacity) = 0;
   // As GetOfficialAccountMsgOutside, highest id first and the highest ones
   // when more than `capacity` qualify.
-  virtual uint32_t GetOfficialAccountMsgOutsideDesc(uint32_t low, uint32_t high, IOfficialAccountMsg** array, uint32_t capacity) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOfficialAccountMsgOutsideDesc(uint32_t low, uint32_t high, IOfficialAccountMsg** array, uint32_t capacity) = 0;
   // Of the messages whose id is at most `bound`, the `capacity` with the
   // highest ids, highest first.
-  virtual uint32_t GetOfficialAccountMsgBeforeDesc(uint32_t bound, IOfficialAccountMsg** array, uint32_t capacity) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOfficialAccountMsgBeforeDesc(uint32_t bound, IOfficialAccountMsg** array, uint32_t capacity) = 0;
   // Destroys the message; an absent id changes nothing.
-  virtual void RemoveOfficialAccountMsg(uint32_t messageId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveOfficialAccountMsg(uint32_t messageId) = 0;
   // Destroys every message; the latest message time keeps its value.
-  virtual void ClearOfficialAccountMsg() = 0;
+  virtual void STDMETHODCALLTYPE ClearOfficialAccountMsg() = 0;
   // Destroys the messages with the account; only the data center calls it.
-  virtual ~IOfficialAccount() {}
+  DC_DESTRUCTOR_ENTRY(IOfficialAccount)
 };
 
 // IStagePropertyInfo: the description of one gift item of the live
@@ -78,31 +78,31 @@ struct IOfficialAccount {
 // (GetStagePropertyInfo), keeps it until ClearAllData and destroys it
 // through this destructor.
 struct IStagePropertyInfo {
-  virtual ~IStagePropertyInfo() {}
-  virtual uint32_t GetStagePropertyID() = 0;
-  virtual void SetStagePropertyID(uint32_t id) = 0;
-  virtual uint8_t GetStagePropertyFlag() = 0;
-  virtual void SetStagePropertyFlag(uint8_t flag) = 0;
-  virtual double GetStagePropertyReal() = 0;
-  virtual void SetStagePropertyReal(double value) = 0;
-  virtual const char* GetStagePropertyTextA() = 0;
-  virtual void SetStagePropertyTextA(const char* text) = 0;
-  virtual const char* GetStagePropertyTextB() = 0;
-  virtual void SetStagePropertyTextB(const char* text) = 0;
-  virtual const char* GetStagePropertyTextC() = 0;
-  virtual void SetStagePropertyTextC(const char* text) = 0;
-  virtual const char* GetStagePropertyTextD() = 0;
-  virtual void SetStagePropertyTextD(const char* text) = 0;
-  virtual const char* GetStagePropertyTextE() = 0;
-  virtual void SetStagePropertyTextE(const char* text) = 0;
-  virtual const char* GetStagePropertyTextF() = 0;
-  virtual void SetStagePropertyTextF(const char* text) = 0;
-  virtual const char* GetStagePropertyTextG() = 0;
-  virtual void SetStagePropertyTextG(const char* text) = 0;
-  virtual const char* GetStagePropertyTextH() = 0;
-  virtual void SetStagePropertyTextH(const char* text) = 0;
-  virtual const char* GetStagePropertyTextI() = 0;
-  virtual void SetStagePropertyTextI(const char* text) = 0;
+  DC_DESTRUCTOR_ENTRY(IStagePropertyInfo)
+  virtual uint32_t STDMETHODCALLTYPE GetStagePropertyID() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyID(uint32_t id) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetStagePropertyFlag() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyFlag(uint8_t flag) = 0;
+  virtual double STDMETHODCALLTYPE GetStagePropertyReal() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyReal(double value) = 0;
+  virtual const char* STDMETHODCALLTYPE GetStagePropertyTextA() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyTextA(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetStagePropertyTextB() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyTextB(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetStagePropertyTextC() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyTextC(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetStagePropertyTextD() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyTextD(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetStagePropertyTextE() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyTextE(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetStagePropertyTextF() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyTextF(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetStagePropertyTextG() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyTextG(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetStagePropertyTextH() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyTextH(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetStagePropertyTextI() = 0;
+  virtual void STDMETHODCALLTYPE SetStagePropertyTextI(const char* text) = 0;
 };
 
 #endif  // DATACENTER_DC_ACCOUNTS_H_

@@ -26,39 +26,39 @@
 // record and records may exist for ids outside the order. The hand-up value
 // (30 at first) is the host's own; emptying the list keeps it.
 struct ITGroupHandupList {
-  virtual void SetHandupValue(uint32_t value) = 0;
-  virtual uint32_t GetHandupValue() = 0;
+  virtual void STDMETHODCALLTYPE SetHandupValue(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetHandupValue() = 0;
   // Destroys every record and empties the order.
-  virtual void ClearHandupList() = 0;
-  virtual uint32_t GetHandupOrderCount() = 0;
-  virtual bool IsInHandupOrder(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE ClearHandupList() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetHandupOrderCount() = 0;
+  virtual bool STDMETHODCALLTYPE IsInHandupOrder(uint32_t userId) = 0;
   // Takes the id out of the order and destroys its record.
-  virtual void RemoveHandup(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveHandup(uint32_t userId) = 0;
   // Empties the order; the records stay.
-  virtual void ClearHandupOrder() = 0;
+  virtual void STDMETHODCALLTYPE ClearHandupOrder() = 0;
   // Position of the id's first occurrence in the order, or -1.
-  virtual int32_t GetHandupOrderIndex(uint32_t userId) = 0;
+  virtual int32_t STDMETHODCALLTYPE GetHandupOrderIndex(uint32_t userId) = 0;
   // Replaces the order with ids[0..count), duplicates included; a null
   // array or a count of 0 empties it.
-  virtual void SetHandupOrder(const uint32_t* ids, uint32_t count) = 0;
-  virtual uint32_t GetHandupOrder(uint32_t* ids, uint32_t capacity) = 0;
+  virtual void STDMETHODCALLTYPE SetHandupOrder(const uint32_t* ids, uint32_t count) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetHandupOrder(uint32_t* ids, uint32_t capacity) = 0;
   // Moves the id to the back of the order (appends it if absent), so a
   // second raise of the same hand does not show it twice.
-  virtual void AddToHandupOrder(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE AddToHandupOrder(uint32_t userId) = 0;
   // Removes the id's first occurrence from the order, if any.
-  virtual void RemoveFromHandupOrder(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveFromHandupOrder(uint32_t userId) = 0;
   // The same as GetHandupOrderIndex.
-  virtual int32_t FindHandupOrderIndex(uint32_t userId) = 0;
+  virtual int32_t STDMETHODCALLTYPE FindHandupOrderIndex(uint32_t userId) = 0;
   // Destroys every record; the order stays.
-  virtual void RemoveAllHandupUsers() = 0;
+  virtual void STDMETHODCALLTYPE RemoveAllHandupUsers() = 0;
   // Destroys the id's record, if any; the order stays.
-  virtual void RemoveHandupUser(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveHandupUser(uint32_t userId) = 0;
   // The id's record, created if there is none; null only when it cannot be
   // created.
-  virtual ITgroupHandupListUser* AddHandupUser(uint32_t userId) = 0;
-  virtual ITgroupHandupListUser* GetHandupUser(uint32_t userId) = 0;
+  virtual ITgroupHandupListUser* STDMETHODCALLTYPE AddHandupUser(uint32_t userId) = 0;
+  virtual ITgroupHandupListUser* STDMETHODCALLTYPE GetHandupUser(uint32_t userId) = 0;
   // For each id of the order, its record or null when it has none.
-  virtual uint32_t GetHandupUsersInOrder(ITgroupHandupListUser** users, uint32_t capacity) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetHandupUsersInOrder(ITgroupHandupListUser** users, uint32_t capacity) = 0;
 };
 
 // One place in the mic order: the user id and three values the host attaches
@@ -66,14 +66,14 @@ struct ITGroupHandupList {
 // table has no destructor entry); AddMicOrder for the same user id replaces
 // it, so a pointer to it is invalid after that call.
 struct ITgroupMicListOrderInfo {
-  virtual uint32_t GetOrderUserID() = 0;
-  virtual void SetOrderUserID(uint32_t userId) = 0;
-  virtual uint8_t GetOrderState() = 0;
-  virtual void SetOrderState(uint8_t state) = 0;
-  virtual uint32_t GetOrderValueA() = 0;
-  virtual void SetOrderValueA(uint32_t value) = 0;
-  virtual uint32_t GetOrderValueB() = 0;
-  virtual void SetOrderValueB(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOrderUserID() = 0;
+  virtual void STDMETHODCALLTYPE SetOrderUserID(uint32_t userId) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetOrderState() = 0;
+  virtual void STDMETHODCALLTYPE SetOrderState(uint8_t state) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOrderValueA() = 0;
+  virtual void STDMETHODCALLTYPE SetOrderValueA(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetOrderValueB() = 0;
+  virtual void STDMETHODCALLTYPE SetOrderValueB(uint32_t value) = 0;
 };
 
 // Users on, or queued for, the microphone: one ITgroupMicListUser per user
@@ -81,46 +81,46 @@ struct ITgroupMicListOrderInfo {
 // entries. The mic value (10 at first) is the host's own; emptying the list
 // keeps it.
 struct ITGroupMicList {
-  virtual void SetMicValue(uint32_t value) = 0;
-  virtual uint32_t GetMicValue() = 0;
+  virtual void STDMETHODCALLTYPE SetMicValue(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetMicValue() = 0;
   // Destroys every record and every order entry.
-  virtual void ClearMicList() = 0;
-  virtual uint32_t GetMicOrderCount() = 0;
-  virtual bool IsInMicOrder(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE ClearMicList() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetMicOrderCount() = 0;
+  virtual bool STDMETHODCALLTYPE IsInMicOrder(uint32_t userId) = 0;
   // Destroys the id's order entry and its record.
-  virtual void RemoveMic(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveMic(uint32_t userId) = 0;
   // Order entries whose user has a record of this role; entries without a
   // record do not count.
-  virtual uint32_t GetMicOrderRoleCount(uint8_t role) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetMicOrderRoleCount(uint8_t role) = 0;
   // The record of the user at that place of the order; null past the end or
   // when that user has no record.
-  virtual ITgroupMicListUser* GetMicUserAt(uint32_t position) = 0;
+  virtual ITgroupMicListUser* STDMETHODCALLTYPE GetMicUserAt(uint32_t position) = 0;
   // The user id at the front of the order, or 0 when it is empty.
-  virtual uint32_t GetFirstMicOrderUserID() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetFirstMicOrderUserID() = 0;
   // Destroys every order entry; the records stay.
-  virtual void ClearMicOrder() = 0;
+  virtual void STDMETHODCALLTYPE ClearMicOrder() = 0;
   // Moves the id's entry, values and all, to the front; the others keep
   // their relative order. Nothing if absent.
-  virtual void MoveMicOrderToFront(uint32_t userId) = 0;
-  virtual uint32_t GetMicOrderEntries(ITgroupMicListOrderInfo** entries, uint32_t capacity) = 0;
+  virtual void STDMETHODCALLTYPE MoveMicOrderToFront(uint32_t userId) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetMicOrderEntries(ITgroupMicListOrderInfo** entries, uint32_t capacity) = 0;
   // Puts the id at the back with a fresh entry (state and values 0),
   // wherever it stood before. Null, with the order unchanged, when the
   // entry cannot be created.
-  virtual ITgroupMicListOrderInfo* AddMicOrder(uint32_t userId) = 0;
-  virtual ITgroupMicListOrderInfo* GetMicOrderEntry(uint32_t userId) = 0;
+  virtual ITgroupMicListOrderInfo* STDMETHODCALLTYPE AddMicOrder(uint32_t userId) = 0;
+  virtual ITgroupMicListOrderInfo* STDMETHODCALLTYPE GetMicOrderEntry(uint32_t userId) = 0;
   // Position of the id's entry in the order, or -1.
-  virtual int32_t GetMicOrderIndex(uint32_t userId) = 0;
+  virtual int32_t STDMETHODCALLTYPE GetMicOrderIndex(uint32_t userId) = 0;
   // Destroys the id's entry and closes the gap; nothing if absent.
-  virtual void RemoveMicOrder(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveMicOrder(uint32_t userId) = 0;
   // Destroys every record; the order stays.
-  virtual void RemoveAllMicUsers() = 0;
-  virtual void RemoveMicUser(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveAllMicUsers() = 0;
+  virtual void STDMETHODCALLTYPE RemoveMicUser(uint32_t userId) = 0;
   // The id's record, created if there is none; null only when it cannot be
   // created.
-  virtual ITgroupMicListUser* AddMicUser(uint32_t userId) = 0;
-  virtual ITgroupMicListUser* GetMicUser(uint32_t userId) = 0;
+  virtual ITgroupMicListUser* STDMETHODCALLTYPE AddMicUser(uint32_t userId) = 0;
+  virtual ITgroupMicListUser* STDMETHODCALLTYPE GetMicUser(uint32_t userId) = 0;
   // For each order entry, its user's record or null when it has none.
-  virtual uint32_t GetMicUsersInOrder(ITgroupMicListUser** users, uint32_t capacity) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetMicUsersInOrder(ITgroupMicListUser** users, uint32_t capacity) = 0;
 };
 
 // The users shown on video beside the lecturer, in the order the host added
@@ -129,44 +129,44 @@ struct ITGroupMicList {
 struct ITgroupDoubleVideoUserList {
   // The id's record, appended if there is none; null, with the list
   // unchanged, only when it cannot be created.
-  virtual ITgroupDoubleVideoUser* AddDoubleVideoUser(uint32_t userId) = 0;
+  virtual ITgroupDoubleVideoUser* STDMETHODCALLTYPE AddDoubleVideoUser(uint32_t userId) = 0;
   // Destroys the id's record and closes the gap; nothing if absent.
-  virtual void RemoveDoubleVideoUser(uint32_t userId) = 0;
-  virtual uint32_t GetAllDoubleVideoUsers(ITgroupDoubleVideoUser** users, uint32_t capacity) = 0;
-  virtual ITgroupDoubleVideoUser* GetDoubleVideoUser(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveDoubleVideoUser(uint32_t userId) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetAllDoubleVideoUsers(ITgroupDoubleVideoUser** users, uint32_t capacity) = 0;
+  virtual ITgroupDoubleVideoUser* STDMETHODCALLTYPE GetDoubleVideoUser(uint32_t userId) = 0;
   // Null when the position is not below the count.
-  virtual ITgroupDoubleVideoUser* GetDoubleVideoUserAt(uint32_t position) = 0;
+  virtual ITgroupDoubleVideoUser* STDMETHODCALLTYPE GetDoubleVideoUserAt(uint32_t position) = 0;
   // Position of the id's record, or -1.
-  virtual int32_t GetDoubleVideoUserIndex(uint32_t userId) = 0;
-  virtual void RemoveAllDoubleVideoUsers() = 0;
-  virtual uint32_t GetDoubleVideoUserCount() = 0;
-  virtual bool IsDoubleVideoUser(uint32_t userId) = 0;
+  virtual int32_t STDMETHODCALLTYPE GetDoubleVideoUserIndex(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveAllDoubleVideoUsers() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetDoubleVideoUserCount() = 0;
+  virtual bool STDMETHODCALLTYPE IsDoubleVideoUser(uint32_t userId) = 0;
 };
 
 // The users invited to video, in the order added; at most one per user id.
 // Behaves as ITgroupDoubleVideoUserList.
 struct ITgroupInvitedVideoUserList {
-  virtual ITgroupInvitedVideoUser* AddInvitedVideoUser(uint32_t userId) = 0;
-  virtual void RemoveInvitedVideoUser(uint32_t userId) = 0;
-  virtual uint32_t GetAllInvitedVideoUsers(ITgroupInvitedVideoUser** users, uint32_t capacity) = 0;
-  virtual ITgroupInvitedVideoUser* GetInvitedVideoUser(uint32_t userId) = 0;
-  virtual ITgroupInvitedVideoUser* GetInvitedVideoUserAt(uint32_t position) = 0;
-  virtual void RemoveAllInvitedVideoUsers() = 0;
-  virtual uint32_t GetInvitedVideoUserCount() = 0;
-  virtual bool IsInvitedVideoUser(uint32_t userId) = 0;
+  virtual ITgroupInvitedVideoUser* STDMETHODCALLTYPE AddInvitedVideoUser(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveInvitedVideoUser(uint32_t userId) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetAllInvitedVideoUsers(ITgroupInvitedVideoUser** users, uint32_t capacity) = 0;
+  virtual ITgroupInvitedVideoUser* STDMETHODCALLTYPE GetInvitedVideoUser(uint32_t userId) = 0;
+  virtual ITgroupInvitedVideoUser* STDMETHODCALLTYPE GetInvitedVideoUserAt(uint32_t position) = 0;
+  virtual void STDMETHODCALLTYPE RemoveAllInvitedVideoUsers() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetInvitedVideoUserCount() = 0;
+  virtual bool STDMETHODCALLTYPE IsInvitedVideoUser(uint32_t userId) = 0;
 };
 
 // The users invited to the microphone, in the order added; at most one per
 // user id. Behaves as ITgroupDoubleVideoUserList.
 struct ITgroupInvitedMicUserList {
-  virtual ITgroupInvitedMicUser* AddInvitedMicUser(uint32_t userId) = 0;
-  virtual void RemoveInvitedMicUser(uint32_t userId) = 0;
-  virtual uint32_t GetAllInvitedMicUsers(ITgroupInvitedMicUser** users, uint32_t capacity) = 0;
-  virtual ITgroupInvitedMicUser* GetInvitedMicUser(uint32_t userId) = 0;
-  virtual ITgroupInvitedMicUser* GetInvitedMicUserAt(uint32_t position) = 0;
-  virtual void RemoveAllInvitedMicUsers() = 0;
-  virtual uint32_t GetInvitedMicUserCount() = 0;
-  virtual bool IsInvitedMicUser(uint32_t userId) = 0;
+  virtual ITgroupInvitedMicUser* STDMETHODCALLTYPE AddInvitedMicUser(uint32_t userId) = 0;
+  virtual void STDMETHODCALLTYPE RemoveInvitedMicUser(uint32_t userId) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetAllInvitedMicUsers(ITgroupInvitedMicUser** users, uint32_t capacity) = 0;
+  virtual ITgroupInvitedMicUser* STDMETHODCALLTYPE GetInvitedMicUser(uint32_t userId) = 0;
+  virtual ITgroupInvitedMicUser* STDMETHODCALLTYPE GetInvitedMicUserAt(uint32_t position) = 0;
+  virtual void STDMETHODCALLTYPE RemoveAllInvitedMicUsers() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetInvitedMicUserCount() = 0;
+  virtual bool STDMETHODCALLTYPE IsInvitedMicUser(uint32_t userId) = 0;
 };
 
 // The current live lesson of a classroom: texts and numbers the host fills
@@ -179,90 +179,90 @@ struct ITgroupLiveInfo {
   // Texts A to D emptied, value A back to 2, values B to M and flag A to 0;
   // byte A, values N to W, texts E and F and flags B and C stay. The
   // lecturer is reset too when `withLecturer` is not 0.
-  virtual void ResetLiveInfo(uint8_t withLecturer) = 0;
-  virtual const char* GetLiveTextA() = 0;
-  virtual void SetLiveTextA(const char* text) = 0;
-  virtual uint32_t GetLiveValueA() = 0;
-  virtual void SetLiveValueA(uint32_t value) = 0;
-  virtual const char* GetLiveTextB() = 0;
-  virtual void SetLiveTextB(const char* text) = 0;
-  virtual const char* GetLiveTextC() = 0;
-  virtual void SetLiveTextC(const char* text) = 0;
-  virtual const char* GetLiveTextD() = 0;
-  virtual void SetLiveTextD(const char* text) = 0;
-  virtual uint32_t GetLiveValueB() = 0;
-  virtual void SetLiveValueB(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueC() = 0;
-  virtual void SetLiveValueC(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueD() = 0;
-  virtual void SetLiveValueD(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueE() = 0;
-  virtual void SetLiveValueE(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueF() = 0;
-  virtual void SetLiveValueF(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueG() = 0;
-  virtual void SetLiveValueG(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueH() = 0;
-  virtual void SetLiveValueH(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueI() = 0;
-  virtual void SetLiveValueI(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueJ() = 0;
-  virtual void SetLiveValueJ(uint32_t value) = 0;
-  virtual uint8_t IsLiveFlagA() = 0;
+  virtual void STDMETHODCALLTYPE ResetLiveInfo(uint8_t withLecturer) = 0;
+  virtual const char* STDMETHODCALLTYPE GetLiveTextA() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveTextA(const char* text) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueA() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueA(uint32_t value) = 0;
+  virtual const char* STDMETHODCALLTYPE GetLiveTextB() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveTextB(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetLiveTextC() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveTextC(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetLiveTextD() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveTextD(const char* text) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueB() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueB(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueC() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueC(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueD() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueD(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueE() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueE(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueF() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueF(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueG() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueG(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueH() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueH(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueI() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueI(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueJ() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueJ(uint32_t value) = 0;
+  virtual uint8_t STDMETHODCALLTYPE IsLiveFlagA() = 0;
   // Sets flag A to 1.
-  virtual void SetLiveFlagA() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveFlagA() = 0;
   // Sets flag A to 0.
-  virtual void ClearLiveFlagA() = 0;
-  virtual uint32_t GetLiveValueK() = 0;
-  virtual void SetLiveValueK(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueL() = 0;
-  virtual void SetLiveValueL(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueM() = 0;
-  virtual void SetLiveValueM(uint32_t value) = 0;
+  virtual void STDMETHODCALLTYPE ClearLiveFlagA() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueK() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueK(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueL() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueL(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueM() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueM(uint32_t value) = 0;
   // The embedded lecturer record; never null.
-  virtual ITgroupLecturer* GetLecturer() = 0;
-  virtual uint32_t GetLiveValueN() = 0;
-  virtual void SetLiveValueN(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueO() = 0;
-  virtual void SetLiveValueO(uint32_t value) = 0;
-  virtual void SetLiveByteA(uint8_t value) = 0;
-  virtual uint8_t GetLiveByteA() = 0;
-  virtual void SetLiveValueP(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueP() = 0;
-  virtual void SetLiveFlagB(uint8_t flag) = 0;
-  virtual uint8_t IsLiveFlagB() = 0;
-  virtual uint8_t IsLiveFlagC() = 0;
-  virtual void SetLiveFlagC(uint8_t flag) = 0;
-  virtual uint32_t GetLiveValueQ() = 0;
-  virtual void SetLiveValueQ(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueR() = 0;
-  virtual void SetLiveValueR(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueS() = 0;
-  virtual void SetLiveValueS(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueT() = 0;
-  virtual void SetLiveValueT(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueU() = 0;
-  virtual void SetLiveValueU(uint32_t value) = 0;
-  virtual const char* GetLiveTextE() = 0;
-  virtual void SetLiveTextE(const char* text) = 0;
-  virtual const char* GetLiveTextF() = 0;
-  virtual void SetLiveTextF(const char* text) = 0;
-  virtual uint32_t GetLiveValueV() = 0;
-  virtual void SetLiveValueV(uint32_t value) = 0;
-  virtual uint32_t GetLiveValueW() = 0;
-  virtual void SetLiveValueW(uint32_t value) = 0;
+  virtual ITgroupLecturer* STDMETHODCALLTYPE GetLecturer() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueN() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueN(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueO() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueO(uint32_t value) = 0;
+  virtual void STDMETHODCALLTYPE SetLiveByteA(uint8_t value) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetLiveByteA() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueP(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueP() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveFlagB(uint8_t flag) = 0;
+  virtual uint8_t STDMETHODCALLTYPE IsLiveFlagB() = 0;
+  virtual uint8_t STDMETHODCALLTYPE IsLiveFlagC() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveFlagC(uint8_t flag) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueQ() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueQ(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueR() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueR(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueS() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueS(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueT() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueT(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueU() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueU(uint32_t value) = 0;
+  virtual const char* STDMETHODCALLTYPE GetLiveTextE() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveTextE(const char* text) = 0;
+  virtual const char* STDMETHODCALLTYPE GetLiveTextF() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveTextF(const char* text) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueV() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueV(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLiveValueW() = 0;
+  virtual void STDMETHODCALLTYPE SetLiveValueW(uint32_t value) = 0;
 };
 
 // One item pinned to a classroom's content board: a 64-bit key, a 32-bit
 // kind and a text. Owned by the board.
 struct ITgroupBoardItemInfo {
-  virtual uint64_t GetItemKey() = 0;
-  virtual void SetItemKey(uint64_t key) = 0;
-  virtual const char* GetItemText() = 0;
+  virtual uint64_t STDMETHODCALLTYPE GetItemKey() = 0;
+  virtual void STDMETHODCALLTYPE SetItemKey(uint64_t key) = 0;
+  virtual const char* STDMETHODCALLTYPE GetItemText() = 0;
   // A null text leaves the text unchanged.
-  virtual void SetItemText(const char* text) = 0;
-  virtual uint32_t GetItemKind() = 0;
-  virtual void SetItemKind(uint32_t kind) = 0;
+  virtual void STDMETHODCALLTYPE SetItemText(const char* text) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetItemKind() = 0;
+  virtual void STDMETHODCALLTYPE SetItemKind(uint32_t kind) = 0;
 };
 
 // The items the host pins to a classroom, in board order. An item is known
@@ -270,22 +270,22 @@ struct ITgroupBoardItemInfo {
 // item, which then moves to the end it is added at. No channel Reset bit
 // touches the board.
 struct ITgroupContentBoard {
-  virtual void ClearBoardItems() = 0;
-  virtual uint32_t GetBoardItemCount() = 0;
-  virtual uint32_t GetAllBoardItems(ITgroupBoardItemInfo** items, uint32_t capacity) = 0;
+  virtual void STDMETHODCALLTYPE ClearBoardItems() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetBoardItemCount() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetAllBoardItems(ITgroupBoardItemInfo** items, uint32_t capacity) = 0;
   // Destroys the first item with this pair, if any, and puts a new one at
   // the back. A null text gives an empty one. Null, with the board unchanged, when the
   // item cannot be created.
-  virtual ITgroupBoardItemInfo* AddBoardItemBack(uint64_t key, uint32_t kind, const char* text) = 0;
+  virtual ITgroupBoardItemInfo* STDMETHODCALLTYPE AddBoardItemBack(uint64_t key, uint32_t kind, const char* text) = 0;
   // The same, at the front.
-  virtual ITgroupBoardItemInfo* AddBoardItemFront(uint64_t key, uint32_t kind, const char* text) = 0;
+  virtual ITgroupBoardItemInfo* STDMETHODCALLTYPE AddBoardItemFront(uint64_t key, uint32_t kind, const char* text) = 0;
   // Gives the first item with (key, kind) the new key, text and kind in its
   // place (a null text keeps its text) and returns it; null if there is
   // none. Nothing stops it from taking another item's pair.
-  virtual ITgroupBoardItemInfo* UpdateBoardItem(uint64_t key, uint32_t kind, uint64_t newKey, const char* newText, uint32_t newKind) = 0;
-  virtual ITgroupBoardItemInfo* FindBoardItem(uint64_t key, uint32_t kind) = 0;
+  virtual ITgroupBoardItemInfo* STDMETHODCALLTYPE UpdateBoardItem(uint64_t key, uint32_t kind, uint64_t newKey, const char* newText, uint32_t newKind) = 0;
+  virtual ITgroupBoardItemInfo* STDMETHODCALLTYPE FindBoardItem(uint64_t key, uint32_t kind) = 0;
   // Destroys the first item with (key, kind); nothing if absent.
-  virtual void RemoveBoardItem(uint64_t key, uint32_t kind) = 0;
+  virtual void STDMETHODCALLTYPE RemoveBoardItem(uint64_t key, uint32_t kind) = 0;
 };
 
 #endif  // DATACENTER_DC_CHANNELLISTS_H_

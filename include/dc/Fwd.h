@@ -3,6 +3,38 @@
 #ifndef DATACENTER_DC_FWD_H_
 #define DATACENTER_DC_FWD_H_
 
+#include "dc/Com.h"
+
+// Every operation uses the COM calling convention (STDMETHODCALLTYPE:
+// __stdcall on 32-bit x86, the platform's one convention elsewhere), so
+// that Visual C++, GCC, Clang and a C caller pass arguments the same way.
+// The one exception is the variadic CheckPermissions, which C requires to
+// be __cdecl (the caller pops what it pushed).
+//
+// DC_DESTRUCTOR_ENTRY(I) marks the one table entry where an interface has
+// its destructor. Visual C++ gives a virtual destructor one entry; the
+// Itanium C++ ABI (GCC, Clang, MinGW-w64) gives it two, which would move
+// every later operation one slot on. So Visual C++ sees the destructor
+// there and every other compiler one placeholder entry that does nothing,
+// and a destructor that is not virtual. Both are protected: a host never
+// deletes an entity; the library destroys each through its own type.
+#if defined(_MSC_VER)
+#define DC_DESTRUCTOR_ENTRY(Interface) \
+ protected:                            \
+  virtual ~Interface() {}              \
+                                       \
+ public:
+#else
+#define DC_DESTRUCTOR_ENTRY(Interface)                     \
+ public:                                                   \
+  virtual void STDMETHODCALLTYPE Interface##Destructor() {} \
+                                                           \
+ protected:                                                \
+  ~Interface() {}                                          \
+                                                           \
+ public:
+#endif
+
 struct IUser;
 struct IFriendUser;
 struct IFriendGroup;

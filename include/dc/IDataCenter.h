@@ -84,13 +84,29 @@ struct IDataCenter : public IUnknown {
   virtual uint32_t STDMETHODCALLTYPE GetAllFriendCount(bool includeStrangers) = 0;
   // The status counts take the records with one of the given statuses or,
   // with exclude, with none of them; by group, 0 for a group that does not exist.
+#if defined(_MSC_VER)
+  // Visual C++ lays out the overloads of one name together, in reverse
+  // order of declaration: declared backwards, they land in table order.
+  virtual uint32_t STDMETHODCALLTYPE GetAllFriendCountByStatus(uint8_t status, bool exclude, bool includeStrangers) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetAllFriendCountByStatus(uint8_t status1, uint8_t status2, bool exclude, bool includeStrangers) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetAllFriendCountByStatus(uint8_t status1, uint8_t status2, uint8_t status3, bool exclude, bool includeStrangers) = 0;
+#else
   virtual uint32_t STDMETHODCALLTYPE GetAllFriendCountByStatus(uint8_t status1, uint8_t status2, uint8_t status3, bool exclude, bool includeStrangers) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetAllFriendCountByStatus(uint8_t status1, uint8_t status2, bool exclude, bool includeStrangers) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetAllFriendCountByStatus(uint8_t status, bool exclude, bool includeStrangers) = 0;
+#endif
   virtual uint32_t STDMETHODCALLTYPE GetFriendCountByGroup(uint32_t groupId) = 0;
+#if defined(_MSC_VER)
+  // Visual C++ lays out the overloads of one name together, in reverse
+  // order of declaration: declared backwards, they land in table order.
+  virtual uint32_t STDMETHODCALLTYPE GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status, bool exclude) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, bool exclude) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, uint8_t status3, bool exclude) = 0;
+#else
   virtual uint32_t STDMETHODCALLTYPE GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, uint8_t status3, bool exclude) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, bool exclude) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status, bool exclude) = 0;
+#endif
   // 0 for a group that does not exist or a null array.
   virtual uint32_t STDMETHODCALLTYPE GetFriendByGroup(uint32_t groupId, IFriendUser** array, uint32_t capacity) = 0;
   // The target group is neither checked nor created.
@@ -316,7 +332,7 @@ struct IDataCenter : public IUnknown {
   virtual bool STDMETHODCALLTYPE IsInTextListB(const char* text) = 0;
 
   // Destroyed by the Release that brings the count to 0, never by the host.
-  virtual ~IDataCenter() {}
+  DC_DESTRUCTOR_ENTRY(IDataCenter)
 };
 
 #endif  // DATACENTER_DC_IDATACENTER_H_

@@ -25,44 +25,44 @@
 // roster". Texts are never null and stay valid until that text is set
 // again.
 struct ITgroupUserBasePorfile {
-  virtual uint32_t GetUserValue() = 0;
-  virtual void SetUserValue(uint32_t value) = 0;
-  virtual uint32_t GetUserID() = 0;
-  virtual void SetUserID(uint32_t userId) = 0;
-  virtual const char* GetUserAccount() = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetUserValue() = 0;
+  virtual void STDMETHODCALLTYPE SetUserValue(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetUserID() = 0;
+  virtual void STDMETHODCALLTYPE SetUserID(uint32_t userId) = 0;
+  virtual const char* STDMETHODCALLTYPE GetUserAccount() = 0;
   // A null account is ignored (most records also write a trace line).
-  virtual void SetUserAccount(const char* account) = 0;
-  virtual const char* GetUserNickname() = 0;
+  virtual void STDMETHODCALLTYPE SetUserAccount(const char* account) = 0;
+  virtual const char* STDMETHODCALLTYPE GetUserNickname() = 0;
   // A null nickname is ignored (most records also write a trace line).
-  virtual void SetUserNickname(const char* nickname) = 0;
-  virtual const char* GetUserText() = 0;
+  virtual void STDMETHODCALLTYPE SetUserNickname(const char* nickname) = 0;
+  virtual const char* STDMETHODCALLTYPE GetUserText() = 0;
   // A null text is ignored silently.
-  virtual void SetUserText(const char* text) = 0;
-  virtual uint8_t GetUserRole() = 0;
-  virtual void SetUserRole(uint8_t role) = 0;
-  virtual uint8_t GetUserFlagA() = 0;
-  virtual void SetUserFlagA(uint8_t flag) = 0;
-  virtual int32_t GetUserEntryCount() = 0;
+  virtual void STDMETHODCALLTYPE SetUserText(const char* text) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetUserRole() = 0;
+  virtual void STDMETHODCALLTYPE SetUserRole(uint8_t role) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetUserFlagA() = 0;
+  virtual void STDMETHODCALLTYPE SetUserFlagA(uint8_t flag) = 0;
+  virtual int32_t STDMETHODCALLTYPE GetUserEntryCount() = 0;
   // The key of entry `index` in the order added; 0 when out of range.
-  virtual uint32_t GetUserEntryKey(int32_t index) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetUserEntryKey(int32_t index) = 0;
   // The text of entry `index`; null (not "") when out of range.
-  virtual const char* GetUserEntryText(int32_t index) = 0;
+  virtual const char* STDMETHODCALLTYPE GetUserEntryText(int32_t index) = 0;
   // Appends an entry; keys may repeat. A null text is stored as "".
-  virtual void AddUserEntry(uint32_t key, const char* text) = 0;
+  virtual void STDMETHODCALLTYPE AddUserEntry(uint32_t key, const char* text) = 0;
 };
 
 // One person in a classroom roster, or a related user of a group message.
 // The roster counts users whose mark is 1 and queues a newly added user as
 // pending only while the notify flag (1 when created) is not 0.
 struct ITgroupUser : public ITgroupUserBasePorfile {
-  virtual void SetUserFlagB(uint8_t flag) = 0;
-  virtual uint8_t GetUserFlagB() = 0;
-  virtual void SetUserMark(uint8_t mark) = 0;
-  virtual uint8_t GetUserMark() = 0;
-  virtual void SetUserFlagC(uint8_t flag) = 0;
-  virtual uint8_t GetUserFlagC() = 0;
-  virtual uint8_t GetNotifyFlag() = 0;
-  virtual void SetNotifyFlag(uint8_t flag) = 0;
+  virtual void STDMETHODCALLTYPE SetUserFlagB(uint8_t flag) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetUserFlagB() = 0;
+  virtual void STDMETHODCALLTYPE SetUserMark(uint8_t mark) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetUserMark() = 0;
+  virtual void STDMETHODCALLTYPE SetUserFlagC(uint8_t flag) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetUserFlagC() = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetNotifyFlag() = 0;
+  virtual void STDMETHODCALLTYPE SetNotifyFlag(uint8_t flag) = 0;
 };
 
 #endif  // DATACENTER_DC_PARTICIPANTS_H_

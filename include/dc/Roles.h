@@ -23,22 +23,22 @@
 // account or nickname is ignored with a trace line.
 struct ITgroupMyself : public ITgroupUser {
   // The role is below 8 and is neither 5 nor 6.
-  virtual bool IsMember() = 0;
-  virtual void SetMyselfValueA(uint32_t value) = 0;
-  virtual uint32_t GetMyselfValueA() = 0;
-  virtual void SetMyselfValueB(uint32_t value) = 0;
-  virtual uint32_t GetMyselfValueB() = 0;
-  virtual void SetMyselfFlagA(uint8_t flag) = 0;
-  virtual uint8_t GetMyselfFlagA() = 0;
-  virtual void SetMyselfFlagB(uint8_t flag) = 0;
-  virtual uint8_t GetMyselfFlagB() = 0;
-  virtual void SetMyselfValueC(uint32_t value) = 0;
-  virtual uint32_t GetMyselfValueC() = 0;
-  virtual void SetMyselfValueD(uint32_t value) = 0;
-  virtual uint32_t GetMyselfValueD() = 0;
-  virtual void SetMyselfValueE(uint32_t value) = 0;
-  virtual uint32_t GetMyselfValueE() = 0;
-  virtual ~ITgroupMyself() {}
+  virtual bool STDMETHODCALLTYPE IsMember() = 0;
+  virtual void STDMETHODCALLTYPE SetMyselfValueA(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetMyselfValueA() = 0;
+  virtual void STDMETHODCALLTYPE SetMyselfValueB(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetMyselfValueB() = 0;
+  virtual void STDMETHODCALLTYPE SetMyselfFlagA(uint8_t flag) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetMyselfFlagA() = 0;
+  virtual void STDMETHODCALLTYPE SetMyselfFlagB(uint8_t flag) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetMyselfFlagB() = 0;
+  virtual void STDMETHODCALLTYPE SetMyselfValueC(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetMyselfValueC() = 0;
+  virtual void STDMETHODCALLTYPE SetMyselfValueD(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetMyselfValueD() = 0;
+  virtual void STDMETHODCALLTYPE SetMyselfValueE(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetMyselfValueE() = 0;
+  DC_DESTRUCTOR_ENTRY(ITgroupMyself)
 };
 
 // ---------------------------------------------------------------------------
@@ -70,31 +70,31 @@ struct ITgroupMyself : public ITgroupUser {
 
 // The LS function holder.
 struct ITgroupLSUser : public ITgroupUserBasePorfile {
-  virtual uint64_t GetLSValueA() = 0;
-  virtual void SetLSValueA(uint64_t value) = 0;
-  virtual uint32_t GetLSValueB() = 0;
-  virtual void SetLSValueB(uint32_t value) = 0;
-  virtual const char* GetLSText() = 0;
+  virtual uint64_t STDMETHODCALLTYPE GetLSValueA() = 0;
+  virtual void STDMETHODCALLTYPE SetLSValueA(uint64_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetLSValueB() = 0;
+  virtual void STDMETHODCALLTYPE SetLSValueB(uint32_t value) = 0;
+  virtual const char* STDMETHODCALLTYPE GetLSText() = 0;
   // "" empties the text; a null text is ignored.
-  virtual void SetLSText(const char* text) = 0;
+  virtual void STDMETHODCALLTYPE SetLSText(const char* text) = 0;
 };
 
 // The Ppt function holder. Its text and number survive the holder's reset.
 struct ITgroupPptUser : public ITgroupUserBasePorfile {
-  virtual const char* GetPptText() = 0;
+  virtual const char* STDMETHODCALLTYPE GetPptText() = 0;
   // Unlike the other text setters, a null text empties the text.
-  virtual void SetPptText(const char* text) = 0;
-  virtual uint16_t GetPptNumber() = 0;
-  virtual void SetPptNumber(uint16_t number) = 0;
+  virtual void STDMETHODCALLTYPE SetPptText(const char* text) = 0;
+  virtual uint16_t STDMETHODCALLTYPE GetPptNumber() = 0;
+  virtual void STDMETHODCALLTYPE SetPptNumber(uint16_t number) = 0;
 };
 
 // The WB function holder. Its text and number survive the holder's reset.
 struct ITgroupWBUser : public ITgroupUserBasePorfile {
-  virtual const char* GetWBText() = 0;
+  virtual const char* STDMETHODCALLTYPE GetWBText() = 0;
   // Unlike the other text setters, a null text empties the text.
-  virtual void SetWBText(const char* text) = 0;
-  virtual uint16_t GetWBNumber() = 0;
-  virtual void SetWBNumber(uint16_t number) = 0;
+  virtual void STDMETHODCALLTYPE SetWBText(const char* text) = 0;
+  virtual uint16_t STDMETHODCALLTYPE GetWBNumber() = 0;
+  virtual void STDMETHODCALLTYPE SetWBNumber(uint16_t number) = 0;
 };
 
 // The DS function holder.
@@ -103,8 +103,8 @@ struct ITgroupDSUser : public ITgroupUserBasePorfile {};
 // The VS function holder. While the channel's VS state is not 0 this user
 // takes the first video window (see ITgroupChannel::GetVideoUserIDs).
 struct ITgroupVSUser : public ITgroupUserBasePorfile {
-  virtual uint32_t GetVSValue() = 0;
-  virtual void SetVSValue(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetVSValue() = 0;
+  virtual void STDMETHODCALLTYPE SetVSValue(uint32_t value) = 0;
 };
 
 // The VFile function holder.
@@ -121,23 +121,23 @@ struct ITgroupACUser : public ITgroupUserBasePorfile {};
 
 // A raised hand in the hand-up list. The hand flag starts at 1.
 struct ITgroupHandupListUser : public ITgroupUserBasePorfile {
-  virtual uint8_t GetHandFlag() = 0;
-  virtual void SetHandFlag(uint8_t flag) = 0;
+  virtual uint8_t STDMETHODCALLTYPE GetHandFlag() = 0;
+  virtual void STDMETHODCALLTYPE SetHandFlag(uint8_t flag) = 0;
 };
 
 // A user of the mic list. The mic flag starts at 1. This table alone has its
 // destructor entry right after the base operations, before its own two; the
 // mic list destroys the record through it.
 struct ITgroupMicListUser : public ITgroupUserBasePorfile {
-  virtual ~ITgroupMicListUser() {}
-  virtual uint8_t GetMicFlag() = 0;
-  virtual void SetMicFlag(uint8_t flag) = 0;
+  DC_DESTRUCTOR_ENTRY(ITgroupMicListUser)
+  virtual uint8_t STDMETHODCALLTYPE GetMicFlag() = 0;
+  virtual void STDMETHODCALLTYPE SetMicFlag(uint8_t flag) = 0;
 };
 
 // A user shown on video beside the lecturer.
 struct ITgroupDoubleVideoUser : public ITgroupUserBasePorfile {
-  virtual uint32_t GetVideoValue() = 0;
-  virtual void SetVideoValue(uint32_t value) = 0;
+  virtual uint32_t STDMETHODCALLTYPE GetVideoValue() = 0;
+  virtual void STDMETHODCALLTYPE SetVideoValue(uint32_t value) = 0;
 };
 
 // A user invited to video.
@@ -151,7 +151,7 @@ struct ITgroupInvitedMicUser : public ITgroupUserBasePorfile {};
 struct ITgroupLecturer : public ITgroupUserBasePorfile {
   // Back to no lecturer: user id, user value and flag A 0, the three texts
   // emptied, role 5; the entries stay.
-  virtual void Reset() = 0;
+  virtual void STDMETHODCALLTYPE Reset() = 0;
 };
 
 #endif  // DATACENTER_DC_ROLES_H_

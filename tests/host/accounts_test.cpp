@@ -232,8 +232,8 @@ TEST_F(OfficialAccounts, MessageItems) {
 
   // Item text n of both items, as added above.
   const struct {
-    const char* (IOfficialAccountMsg::*get)(uint32_t);
-    void (IOfficialAccountMsg::*set)(uint32_t, const char*);
+    const char* (STDMETHODCALLTYPE IOfficialAccountMsg::*get)(uint32_t);
+    void (STDMETHODCALLTYPE IOfficialAccountMsg::*set)(uint32_t, const char*);
     const char* first;
     const char* second;
   } columns[] = {

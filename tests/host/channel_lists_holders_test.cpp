@@ -15,7 +15,7 @@ using ChannelHolders = dctest::ChannelTest;
 // One holder test of the channel and the record it reads.
 struct Holder {
   const char* name;
-  bool (ITgroupChannel::*is_myself)();
+  bool (STDMETHODCALLTYPE ITgroupChannel::*is_myself)();
   ITgroupUserBasePorfile* (*record)(ITgroupChannel*);
 };
 

@@ -29,8 +29,8 @@ class ChannelTest : public HostTest {
 template <typename T, typename Arg = T>
 struct ChannelField {
   const char* name;
-  T (ITgroupChannel::*get)();
-  void (ITgroupChannel::*set)(Arg);
+  T (STDMETHODCALLTYPE ITgroupChannel::*get)();
+  void (STDMETHODCALLTYPE ITgroupChannel::*set)(Arg);
   T initial;
 };
 

@@ -12,8 +12,8 @@ namespace {
 template <typename T>
 struct Field {
   const char* name;
-  T (ITgroupSimpleInfo::*get)();
-  void (ITgroupSimpleInfo::*set)(T);
+  T (STDMETHODCALLTYPE ITgroupSimpleInfo::*get)();
+  void (STDMETHODCALLTYPE ITgroupSimpleInfo::*set)(T);
   T initial;
 };
 

@@ -132,8 +132,8 @@ TEST_F(Notices, VerifyMessageFields) {
   EXPECT_EQ(message->GetMessageValue(), 0u);
 
   const struct {
-    uint32_t (ITgroupVerifyMsg::*get)();
-    void (ITgroupVerifyMsg::*set)(uint32_t);
+    uint32_t (STDMETHODCALLTYPE ITgroupVerifyMsg::*get)();
+    void (STDMETHODCALLTYPE ITgroupVerifyMsg::*set)(uint32_t);
   } numbers[] = {
       {&ITgroupVerifyMsg::GetVerifyNumber1, &ITgroupVerifyMsg::SetVerifyNumber1}, {&ITgroupVerifyMsg::GetVerifyNumber2, &ITgroupVerifyMsg::SetVerifyNumber2},
       {&ITgroupVerifyMsg::GetVerifyNumber3, &ITgroupVerifyMsg::SetVerifyNumber3}, {&ITgroupVerifyMsg::GetVerifyNumber4, &ITgroupVerifyMsg::SetVerifyNumber4},

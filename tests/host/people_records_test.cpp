@@ -13,8 +13,8 @@ class PeopleRecords : public dctest::HostTest {};
 template <typename I>
 struct TextField {
   const char* name;
-  const char* (I::*get)();
-  void (I::*set)(const char*);
+  const char* (STDMETHODCALLTYPE I::*get)();
+  void (STDMETHODCALLTYPE I::*set)(const char*);
 };
 
 // Each text starts as `initial`, keeps its own value apart from every other
@@ -183,8 +183,8 @@ TEST_F(PeopleRecords, CompanyKeepsItsIdAndFields) {
 TEST_F(PeopleRecords, RoutingParametersStartAtTheirDefaultsAndAreSeparate) {
   using R = INetworkRoutingParam;
   struct Param {
-    uint32_t (R::*get)();
-    void (R::*set)(uint32_t);
+    uint32_t (STDMETHODCALLTYPE R::*get)();
+    void (STDMETHODCALLTYPE R::*set)(uint32_t);
     uint32_t initial;
   };
   static const Param params[] = {

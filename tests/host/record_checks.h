@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "dc/Com.h"
+
 namespace dctest {
 
 // A text field of interface I: each starts empty, each keeps its own copy,
 // and a null text leaves it as it was (or empties it, where marked).
 template <typename I>
 struct TextField {
-  const char* (I::*get)();
-  void (I::*set)(const char*);
+  const char* (STDMETHODCALLTYPE I::*get)();
+  void (STDMETHODCALLTYPE I::*set)(const char*);
   bool null_empties;
 };
 

@@ -3,7 +3,9 @@
 // Under the Itanium C++ ABI (GCC on Linux, MinGW-w64 on Windows) a pointer
 // to a virtual member function holds 1 + the byte offset of its slot in the
 // operation table, so the slot of every operation can be read back and
-// compared with the order the contract writes out. A virtual destructor takes
+// compared with the order the contract writes out. An interface's destructor
+// entry is one placeholder operation there (DC_DESTRUCTOR_ENTRY), one slot as
+// under Visual C++; an implementation class's own virtual destructor takes
 // two slots (complete and deleting) where it stands.
 #ifndef DATACENTER_TESTS_SUPPORT_TABLE_ORDER_H_
 #define DATACENTER_TESTS_SUPPORT_TABLE_ORDER_H_
@@ -63,7 +65,9 @@ void ExpectTableOrder(const char* table, std::initializer_list<Slot> entries, st
 #define DC_SLOT(I, op) ::dctest::Slot{#op, ::dctest::SlotOf(&I::op)}
 // One overload of operation `op`, given its member-pointer type.
 #define DC_SLOT_AS(I, op, type) ::dctest::Slot{#op, ::dctest::SlotOf(static_cast<type>(&I::op))}
-// The virtual destructor, where the table declares it.
-#define DC_SLOT_DESTRUCTOR ::dctest::Slot{"~", ::dctest::kDestructor}
+// The destructor entry that interface Owner declares, seen through I: one slot.
+#define DC_SLOT_DESTRUCTOR(I, Owner) ::dctest::Slot{"~" #Owner, ::dctest::SlotOf(&I::Owner##Destructor)}
+// The Itanium virtual destructor of an implementation class: two slots.
+#define DC_SLOT_OWN_DESTRUCTOR ::dctest::Slot{"~", ::dctest::kDestructor}
 
 #endif  // DATACENTER_TESTS_SUPPORT_TABLE_ORDER_H_

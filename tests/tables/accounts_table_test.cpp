@@ -35,13 +35,13 @@ TEST(TableOrder, IOfficialAccount) {
       DC_SLOT(IOfficialAccount, GetOfficialAccountMsgBeforeDesc),
       DC_SLOT(IOfficialAccount, RemoveOfficialAccountMsg),
       DC_SLOT(IOfficialAccount, ClearOfficialAccountMsg),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(IOfficialAccount, IOfficialAccount),
   });
 }
 
 TEST(TableOrder, IStagePropertyInfo) {
   dctest::ExpectTableOrder<IStagePropertyInfo>("IStagePropertyInfo", {
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(IStagePropertyInfo, IStagePropertyInfo),
       DC_SLOT(IStagePropertyInfo, GetStagePropertyID),
       DC_SLOT(IStagePropertyInfo, SetStagePropertyID),
       DC_SLOT(IStagePropertyInfo, GetStagePropertyFlag),

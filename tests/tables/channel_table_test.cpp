@@ -11,7 +11,7 @@ namespace {
 #define CH(op) DC_SLOT(ITgroupChannel, op)
 
 TEST(TableOrder, ITgroupChannel) {
-  static_assert(std::has_virtual_destructor<ITgroupChannel>::value, "the destructor is in the table");
+  static_assert(!std::has_virtual_destructor<ITgroupChannel>::value, "the destructor entry is one placeholder, not an Itanium pair");
   dctest::ExpectTableOrder<ITgroupChannel>("ITgroupChannel", {
       CH(Reset), CH(GetTgroupID), CH(SetTgroupID), CH(IsChannelFlagA), CH(SetChannelFlagA), CH(IsActivity),
       CH(SetActivity),
@@ -88,7 +88,7 @@ TEST(TableOrder, ITgroupChannel) {
       CH(IsChannelFlagP), CH(SetChannelFlagP), CH(GetChannelValueV), CH(SetChannelValueV), CH(GetChannelValueW),
       CH(SetChannelValueW), CH(GetChannelValueX), CH(SetChannelValueX), CH(GetChannelValueY), CH(SetChannelValueY),
       CH(GetChannelValueZ), CH(SetChannelValueZ),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupChannel, ITgroupChannel),
       CH(ClearKeyedValues),
   });
 }

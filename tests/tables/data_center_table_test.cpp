@@ -223,7 +223,7 @@ TEST(TableOrder, IDataCenter) {
       DC_SLOT(IDataCenter, ClearTextLists),
       DC_SLOT(IDataCenter, IsInTextListA),
       DC_SLOT(IDataCenter, IsInTextListB),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(IDataCenter, IDataCenter),
   });
 }
 

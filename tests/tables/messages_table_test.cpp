@@ -9,7 +9,7 @@
 namespace {
 
 #define DC_MESSAGE_SLOTS(I)                                                        \
-  DC_SLOT(I, GetMessageType), DC_SLOT_DESTRUCTOR, DC_SLOT(I, GetMessageTime),      \
+  DC_SLOT(I, GetMessageType), DC_SLOT_DESTRUCTOR(I, IMessage), DC_SLOT(I, GetMessageTime),      \
       DC_SLOT(I, SetMessageTime), DC_SLOT(I, SetMessageValue), DC_SLOT(I, GetMessageValue)
 
 #define DC_CHAT_SLOTS(I)                                                                            \
@@ -37,14 +37,14 @@ namespace {
       DC_SLOT(I, SetTargetID)
 
 TEST(TableOrder, IMessage) {
-  static_assert(std::has_virtual_destructor<IMessage>::value, "the destructor is an entry");
+  static_assert(!std::has_virtual_destructor<IMessage>::value, "the destructor entry is one placeholder, not an Itanium pair");
   dctest::ExpectTableOrder<IMessage>("IMessage", {DC_MESSAGE_SLOTS(IMessage)});
 }
 
 TEST(TableOrder, IExDataInfo) {
-  static_assert(std::has_virtual_destructor<IExDataInfo>::value, "the destructor is an entry");
+  static_assert(!std::has_virtual_destructor<IExDataInfo>::value, "the destructor entry is one placeholder, not an Itanium pair");
   dctest::ExpectTableOrder<IExDataInfo>("IExDataInfo", {
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(IExDataInfo, IExDataInfo),
       DC_SLOT(IExDataInfo, SetExString),
       DC_SLOT(IExDataInfo, GetExString),
       DC_SLOT(IExDataInfo, SetExUInt),

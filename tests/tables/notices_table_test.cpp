@@ -7,7 +7,7 @@ namespace {
 
 // The six message operations, the destructor second, open every message table.
 #define DC_MESSAGE_SLOTS(I)                                                                               \
-  DC_SLOT(I, GetMessageType), DC_SLOT_DESTRUCTOR, DC_SLOT(I, GetMessageTime), DC_SLOT(I, SetMessageTime), \
+  DC_SLOT(I, GetMessageType), DC_SLOT_DESTRUCTOR(I, IMessage), DC_SLOT(I, GetMessageTime), DC_SLOT(I, SetMessageTime), \
       DC_SLOT(I, SetMessageValue), DC_SLOT(I, GetMessageValue)
 
 TEST(TableOrder, IOfficialAccountMsg) {
@@ -111,14 +111,14 @@ TEST(TableOrder, IWatchedByNotifyMsg) {
 
 TEST(TableOrder, INotice) {
   dctest::ExpectTableOrder<INotice>("INotice", {
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(INotice, INotice),
       DC_SLOT(INotice, GetNoticeType),
   });
 }
 
 TEST(TableOrder, ICommonNotice) {
   dctest::ExpectTableOrder<ICommonNotice>("ICommonNotice", {
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ICommonNotice, INotice),
       DC_SLOT(ICommonNotice, GetNoticeType),
       DC_SLOT(ICommonNotice, GetNoticeID),
       DC_SLOT(ICommonNotice, SetNoticeID),
@@ -141,7 +141,7 @@ TEST(TableOrder, ICommonNotice) {
 
 TEST(TableOrder, ISysNotice) {
   dctest::ExpectTableOrder<ISysNotice>("ISysNotice", {
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ISysNotice, INotice),
       DC_SLOT(ISysNotice, GetNoticeType),
       DC_SLOT(ISysNotice, GetSysNoticeKey),
       DC_SLOT(ISysNotice, SetSysNoticeKey),
@@ -178,7 +178,7 @@ TEST(TableOrder, ISysNotice) {
 
 TEST(TableOrder, IRecentAccess) {
   dctest::ExpectTableOrder<IRecentAccess>("IRecentAccess", {
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(IRecentAccess, IRecentAccess),
       DC_SLOT(IRecentAccess, GetRecentKey),
       DC_SLOT(IRecentAccess, GetRecentType),
       DC_SLOT(IRecentAccess, GetRecentID),

@@ -13,7 +13,7 @@ TEST(TableOrder, ITgroupProgramManager) {
       DC_SLOT(ITgroupProgramManager, GetMyselfTopicList),
       DC_SLOT(ITgroupProgramManager, GetProgramItem),
       DC_SLOT(ITgroupProgramManager, GetProgramTopic),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupProgramManager, ITgroupProgramManager),
   });
 }
 
@@ -124,7 +124,7 @@ TEST(TableOrder, ITgroupProgramItem) {
       DC_SLOT(ITgroupProgramItem, SetProgramItemValueO),
       DC_SLOT(ITgroupProgramItem, GetProgramItemValueP),
       DC_SLOT(ITgroupProgramItem, SetProgramItemValueP),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupProgramItem, ITgroupProgramItem),
   });
 }
 
@@ -143,7 +143,7 @@ TEST(TableOrder, ITgroupRecentProgramItemList) {
       DC_SLOT(ITgroupRecentProgramItemList, SetRecentFlag),
       DC_SLOT(ITgroupRecentProgramItemList, SetRecentCount),
       DC_SLOT(ITgroupRecentProgramItemList, GetRecentCount),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupRecentProgramItemList, ITgroupRecentProgramItemList),
   });
 }
 
@@ -160,7 +160,7 @@ TEST(TableOrder, ITgroupTotalProgramItemList) {
       DC_SLOT(ITgroupTotalProgramItemList, SetTotalValueB),
       DC_SLOT(ITgroupTotalProgramItemList, GetTotalFlag),
       DC_SLOT(ITgroupTotalProgramItemList, SetTotalFlag),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupTotalProgramItemList, ITgroupTotalProgramItemList),
   });
 }
 
@@ -178,7 +178,7 @@ TEST(TableOrder, ITgroupProgramTopicList) {
       DC_SLOT(ITgroupProgramTopicList, GetTopic),
       DC_SLOT(ITgroupProgramTopicList, GetTopicCount),
       DC_SLOT(ITgroupProgramTopicList, GetAllTopics),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupProgramTopicList, ITgroupProgramTopicList),
   });
 }
 
@@ -191,7 +191,7 @@ TEST(TableOrder, ITgroupMyselfTopicList) {
       DC_SLOT(ITgroupMyselfTopicList, GetMyselfTopicValue),
       DC_SLOT(ITgroupMyselfTopicList, SetMyselfTopicValue),
       DC_SLOT(ITgroupMyselfTopicList, GetAllTopics),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupMyselfTopicList, ITgroupMyselfTopicList),
   });
 }
 
@@ -245,7 +245,7 @@ TEST(TableOrder, ITgroupProgramTopic) {
       DC_SLOT(ITgroupProgramTopic, ClearUnits),
       DC_SLOT(ITgroupProgramTopic, GetTopicFlagE),
       DC_SLOT(ITgroupProgramTopic, SetTopicFlagE),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupProgramTopic, ITgroupProgramTopic),
   });
 }
 
@@ -262,7 +262,7 @@ TEST(TableOrder, ITgroupProgramUnit) {
       DC_SLOT(ITgroupProgramUnit, RemoveProgramItem),
       DC_SLOT(ITgroupProgramUnit, GetProgramItemCount),
       DC_SLOT(ITgroupProgramUnit, GetAllProgramItems),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupProgramUnit, ITgroupProgramUnit),
   });
 }
 

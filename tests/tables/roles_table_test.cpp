@@ -82,7 +82,7 @@ TEST(TableOrder, ITgroupHandupListUser) {
 TEST(TableOrder, ITgroupMicListUser) {
   dctest::ExpectTableOrder<ITgroupMicListUser>("ITgroupMicListUser", {
       DC_BASE_PROFILE_SLOTS(ITgroupMicListUser),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupMicListUser, ITgroupMicListUser),
       DC_SLOT(ITgroupMicListUser, GetMicFlag), DC_SLOT(ITgroupMicListUser, SetMicFlag),
   });
 }

@@ -10,7 +10,7 @@ namespace {
 #define MY(op) DC_SLOT(ITgroupMyself, op)
 
 TEST(TableOrder, ITgroupMyself) {
-  static_assert(std::has_virtual_destructor<ITgroupMyself>::value, "the destructor is in the table");
+  static_assert(!std::has_virtual_destructor<ITgroupMyself>::value, "the destructor entry is one placeholder, not an Itanium pair");
   dctest::ExpectTableOrder<ITgroupMyself>("ITgroupMyself", {
       MY(GetUserValue), MY(SetUserValue), MY(GetUserID), MY(SetUserID), MY(GetUserAccount), MY(SetUserAccount),
       MY(GetUserNickname), MY(SetUserNickname), MY(GetUserText), MY(SetUserText), MY(GetUserRole),
@@ -23,7 +23,7 @@ TEST(TableOrder, ITgroupMyself) {
       MY(SetMyselfFlagA), MY(GetMyselfFlagA), MY(SetMyselfFlagB), MY(GetMyselfFlagB),
       MY(SetMyselfValueC), MY(GetMyselfValueC), MY(SetMyselfValueD), MY(GetMyselfValueD),
       MY(SetMyselfValueE), MY(GetMyselfValueE),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(ITgroupMyself, ITgroupMyself),
   });
 }
 

@@ -193,28 +193,29 @@ TEST(RoleUsers, LecturerResetReturnsToRoleFiveAndKeepsEntries) {
 }
 
 // The classes' own tables: the interface operations, then the destructor,
-// and nothing more; the mic record's destructor stays where its interface
-// put it and the lecturer has none.
+// and nothing more; the mic record has its interface's one-entry destructor
+// placeholder where the interface put it (and is destroyed through its own
+// type), and the lecturer has none.
 TEST(RoleUsers, ClassTablesEndWithTheDestructorWhereTheContractPutsIt) {
   dctest::ExpectTableOrder<CTgroupLSUser>("CTgroupLSUser", {
       DC_BASE_PROFILE_SLOTS(CTgroupLSUser),
       DC_SLOT(CTgroupLSUser, GetLSValueA), DC_SLOT(CTgroupLSUser, SetLSValueA),
       DC_SLOT(CTgroupLSUser, GetLSValueB), DC_SLOT(CTgroupLSUser, SetLSValueB),
       DC_SLOT(CTgroupLSUser, GetLSText), DC_SLOT(CTgroupLSUser, SetLSText),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_OWN_DESTRUCTOR,
   });
-  dctest::ExpectTableOrder<CTgroupDSUser>("CTgroupDSUser", {DC_BASE_PROFILE_SLOTS(CTgroupDSUser), DC_SLOT_DESTRUCTOR});
-  dctest::ExpectTableOrder<CTgroupMPUser>("CTgroupMPUser", {DC_BASE_PROFILE_SLOTS(CTgroupMPUser), DC_SLOT_DESTRUCTOR});
+  dctest::ExpectTableOrder<CTgroupDSUser>("CTgroupDSUser", {DC_BASE_PROFILE_SLOTS(CTgroupDSUser), DC_SLOT_OWN_DESTRUCTOR});
+  dctest::ExpectTableOrder<CTgroupMPUser>("CTgroupMPUser", {DC_BASE_PROFILE_SLOTS(CTgroupMPUser), DC_SLOT_OWN_DESTRUCTOR});
   dctest::ExpectTableOrder<CTgroupInvitedMicUser>("CTgroupInvitedMicUser",
-                                                  {DC_BASE_PROFILE_SLOTS(CTgroupInvitedMicUser), DC_SLOT_DESTRUCTOR});
+                                                  {DC_BASE_PROFILE_SLOTS(CTgroupInvitedMicUser), DC_SLOT_OWN_DESTRUCTOR});
   dctest::ExpectTableOrder<CTgroupHandUser>("CTgroupHandUser", {
       DC_BASE_PROFILE_SLOTS(CTgroupHandUser),
       DC_SLOT(CTgroupHandUser, GetHandFlag), DC_SLOT(CTgroupHandUser, SetHandFlag),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_OWN_DESTRUCTOR,
   });
   dctest::ExpectTableOrder<CTgroupMicUser>("CTgroupMicUser", {
       DC_BASE_PROFILE_SLOTS(CTgroupMicUser),
-      DC_SLOT_DESTRUCTOR,
+      DC_SLOT_DESTRUCTOR(CTgroupMicUser, ITgroupMicListUser),
       DC_SLOT(CTgroupMicUser, GetMicFlag), DC_SLOT(CTgroupMicUser, SetMicFlag),
   });
   static_assert(!std::has_virtual_destructor<CTgroupLecturer>::value, "the lecturer's table ends with Reset");

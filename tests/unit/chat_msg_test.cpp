@@ -18,8 +18,8 @@ TYPED_TEST_SUITE(ChatMsgTest, ChatMsgClasses);
 
 struct NumberField {
   const char* name;
-  void (IChatMsg::*set)(uint32_t);
-  uint32_t (IChatMsg::*get)();
+  void (STDMETHODCALLTYPE IChatMsg::*set)(uint32_t);
+  uint32_t (STDMETHODCALLTYPE IChatMsg::*get)();
   uint32_t initial;
 };
 
@@ -44,8 +44,8 @@ const std::vector<NumberField>& NumberFields() {
 
 struct ShortField {
   const char* name;
-  void (IChatMsg::*set)(uint16_t);
-  uint16_t (IChatMsg::*get)();
+  void (STDMETHODCALLTYPE IChatMsg::*set)(uint16_t);
+  uint16_t (STDMETHODCALLTYPE IChatMsg::*get)();
   uint16_t initial;
 };
 
@@ -61,8 +61,8 @@ const std::vector<ShortField>& ShortFields() {
 
 struct TextField {
   const char* name;
-  void (IChatMsg::*set)(const char*);
-  const char* (IChatMsg::*get)();
+  void (STDMETHODCALLTYPE IChatMsg::*set)(const char*);
+  const char* (STDMETHODCALLTYPE IChatMsg::*get)();
 };
 
 const std::vector<TextField>& TextFields() {
@@ -85,8 +85,8 @@ const std::vector<TextField>& TextFields() {
 
 struct FlagField {
   const char* name;
-  void (IChatMsg::*set)(uint8_t);
-  uint8_t (IChatMsg::*get)();
+  void (STDMETHODCALLTYPE IChatMsg::*set)(uint8_t);
+  uint8_t (STDMETHODCALLTYPE IChatMsg::*get)();
 };
 
 const std::vector<FlagField>& FlagFields() {
@@ -201,22 +201,28 @@ TYPED_TEST(ChatMsgTest, ExtensionDataRules) {
   EXPECT_EQ(ex->GetExString(3), nullptr);
 }
 
-// The owner deletes through IMessage; a host or owner holding the extension
-// interface may delete through that one. Either must free everything once
-// (the sanitizer leg reports a leak, a double free or a bad size).
-TYPED_TEST(ChatMsgTest, DeletingThroughEitherInterfaceDestroysTheWholeMessage) {
-  auto filled = [] {
-    TypeParam* message = new TypeParam;
-    message->SetMsgText("a text long enough to live on the heap");
-    message->SetExString(1, "extension text");
-    message->SetExDouble(2, 2.5);
-    message->SetExUInt(3, 3);
-    return message;
-  };
-  IMessage* as_message = filled();
-  delete as_message;
-  IExDataInfo* as_extension = filled();
-  delete as_extension;
+// Owners destroy a message through its own type (the interfaces' destructors
+// are not virtual, so that each takes one table entry on every compiler).
+// Everything it holds must be freed once (the sanitizer leg reports a leak,
+// a double free or a bad size).
+TYPED_TEST(ChatMsgTest, DestroyingAFilledMessageFreesEverything) {
+  TypeParam* message = new TypeParam;
+  message->SetMsgText("a text long enough to live on the heap");
+  message->SetExString(1, "extension text");
+  message->SetExDouble(2, 2.5);
+  message->SetExUInt(3, 3);
+  delete message;
+}
+
+// The destructor entries are placeholders: calling one destroys nothing.
+TYPED_TEST(ChatMsgTest, DestructorEntriesDoNothing) {
+  TypeParam message;
+  message.SetMsgText("kept");
+#if !defined(_MSC_VER)
+  static_cast<IMessage&>(message).IMessageDestructor();
+  static_cast<IExDataInfo&>(message).IExDataInfoDestructor();
+#endif
+  EXPECT_STREQ(message.GetMsgText(), "kept");
 }
 
 TEST(SingleMsg, TypeZeroAndFlagsOfItsOwn) {
@@ -242,10 +248,10 @@ TEST(TgroupMsg, FreshMessageHasTheInitialValues) {
   EXPECT_EQ(message.GetTgFlag3(), 0);
   EXPECT_FALSE(message.GetTgFlagA());
   EXPECT_FALSE(message.GetTgFlagB());
-  for (uint32_t (ITgroupMsg::*get)() : {&ITgroupMsg::GetTgNumber2, &ITgroupMsg::GetTgNumber3,
+  for (uint32_t (STDMETHODCALLTYPE ITgroupMsg::*get)() : {&ITgroupMsg::GetTgNumber2, &ITgroupMsg::GetTgNumber3,
                                         &ITgroupMsg::GetTgNumber4, &ITgroupMsg::GetTgNumber5})
     EXPECT_EQ((message.*get)(), 0u);
-  for (const char* (ITgroupMsg::*get)() : {&ITgroupMsg::GetTgText1, &ITgroupMsg::GetTgText2, &ITgroupMsg::GetTgText3,
+  for (const char* (STDMETHODCALLTYPE ITgroupMsg::*get)() : {&ITgroupMsg::GetTgText1, &ITgroupMsg::GetTgText2, &ITgroupMsg::GetTgText3,
                                            &ITgroupMsg::GetTgText4, &ITgroupMsg::GetTgText5})
     EXPECT_STREQ((message.*get)(), "");
   EXPECT_EQ(message.GetRelatedUserCount(), 0u);
@@ -258,11 +264,11 @@ TEST(TgroupMsg, FreshMessageHasTheInitialValues) {
 TEST(TgroupMsg, OwnFieldsKeepTheirOwnValues) {
   qz::CMessageTgroupItem message;
   ITgroupMsg* tg = &message;
-  const std::vector<std::pair<void (ITgroupMsg::*)(uint32_t), uint32_t (ITgroupMsg::*)()>> numbers = {
+  const std::vector<std::pair<void (STDMETHODCALLTYPE ITgroupMsg::*)(uint32_t), uint32_t (STDMETHODCALLTYPE ITgroupMsg::*)()>> numbers = {
       {&ITgroupMsg::SetTgNumber1, &ITgroupMsg::GetTgNumber1}, {&ITgroupMsg::SetTgNumber2, &ITgroupMsg::GetTgNumber2},
       {&ITgroupMsg::SetTgNumber3, &ITgroupMsg::GetTgNumber3}, {&ITgroupMsg::SetTgNumber4, &ITgroupMsg::GetTgNumber4},
       {&ITgroupMsg::SetTgNumber5, &ITgroupMsg::GetTgNumber5}};
-  const std::vector<std::pair<void (ITgroupMsg::*)(const char*), const char* (ITgroupMsg::*)()>> texts = {
+  const std::vector<std::pair<void (STDMETHODCALLTYPE ITgroupMsg::*)(const char*), const char* (STDMETHODCALLTYPE ITgroupMsg::*)()>> texts = {
       {&ITgroupMsg::SetTgText1, &ITgroupMsg::GetTgText1}, {&ITgroupMsg::SetTgText2, &ITgroupMsg::GetTgText2},
       {&ITgroupMsg::SetTgText3, &ITgroupMsg::GetTgText3}, {&ITgroupMsg::SetTgText4, &ITgroupMsg::GetTgText4},
       {&ITgroupMsg::SetTgText5, &ITgroupMsg::GetTgText5}};
@@ -350,18 +356,12 @@ TEST(TgroupMsg, RelatedItemsKeepDuplicatesAndClearAlone) {
   EXPECT_EQ(message.GetRelatedItemID(0), 7u);
 }
 
-TEST(TgroupMsg, DeletingThroughEitherInterfaceFreesRelatedUsersAndItems) {
-  for (int through_extension = 0; through_extension < 2; ++through_extension) {
-    qz::CMessageTgroupItem* message = new qz::CMessageTgroupItem;
-    message->AddRelatedUser(1)->SetUserAccount("an account long enough to be on the heap");
-    message->AddRelatedItem(2, "an item text long enough to be on the heap");
-    message->SetExString(3, "extension");
-    if (through_extension != 0) {
-      delete static_cast<IExDataInfo*>(message);
-    } else {
-      delete static_cast<IMessage*>(message);
-    }
-  }
+TEST(TgroupMsg, DestroyingFreesRelatedUsersAndItems) {
+  qz::CMessageTgroupItem* message = new qz::CMessageTgroupItem;
+  message->AddRelatedUser(1)->SetUserAccount("an account long enough to be on the heap");
+  message->AddRelatedItem(2, "an item text long enough to be on the heap");
+  message->SetExString(3, "extension");
+  delete message;
 }
 
 }  // namespace

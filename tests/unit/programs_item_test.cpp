@@ -95,8 +95,8 @@ TEST(ProgramItemTest, WithoutEndNeverInWindowWithoutStartAlwaysBeforeEnd) {
 
 TEST(ProgramItemTest, NullTextIsIgnoredNullLabelEmpties) {
   qz::CTgroupProgramItem item;
-  using TextSetter = void (qz::CTgroupProgramItem::*)(const char*);
-  using TextGetter = const char* (qz::CTgroupProgramItem::*)();
+  using TextSetter = void (STDMETHODCALLTYPE qz::CTgroupProgramItem::*)(const char*);
+  using TextGetter = const char* (STDMETHODCALLTYPE qz::CTgroupProgramItem::*)();
   struct Field {
     TextSetter set;
     TextGetter get;

@@ -105,12 +105,6 @@ TEST_F(ProgramLifetimeTest, DestructionDeletesEverythingOnce) {
     EXPECT_EQ(ItemsAlive(), 8);
   }
   EXPECT_EQ(ItemsAlive(), 0);
-
-  // Through the virtual destructor of the host's interface.
-  ITgroupProgramManager* manager = new qz::CTgroupProgramManager;
-  Build(manager);
-  delete manager;
-  EXPECT_EQ(ItemsAlive(), 0);
 }
 
 }  // namespace

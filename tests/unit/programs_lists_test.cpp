@@ -29,10 +29,10 @@ class ProgramListsTest : public ProgramTest {
 
 // A manager that can give no item, for the holders' failure path.
 struct NoItems : ITgroupProgramItemMgr {
-  ITgroupProgramItem* AddProgramItem(uint64_t) override { return nullptr; }
-  void ReleaseProgramItem(uint64_t) override { ++released; }
-  ITgroupProgramItem* GetProgramItem(uint64_t) override { return nullptr; }
-  uint32_t GetProgramItems(const std::vector<uint64_t>&, ITgroupProgramItem**, uint32_t) override { return 0; }
+  ITgroupProgramItem* STDMETHODCALLTYPE AddProgramItem(uint64_t) override { return nullptr; }
+  void STDMETHODCALLTYPE ReleaseProgramItem(uint64_t) override { ++released; }
+  ITgroupProgramItem* STDMETHODCALLTYPE GetProgramItem(uint64_t) override { return nullptr; }
+  uint32_t STDMETHODCALLTYPE GetProgramItems(const std::vector<uint64_t>&, ITgroupProgramItem**, uint32_t) override { return 0; }
   int released = 0;
 };
 
