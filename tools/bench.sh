@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (optimised, in build/bench) and runs them. Extra
-# arguments go to the benchmark program, e.g. --benchmark_filter=Page.
+# Builds the benchmarks (optimised, in build/bench) and runs them: the chat
+# history benchmark against SQLite, then the scale benchmark of every store.
+#   tools/bench.sh                 both
+#   tools/bench.sh chat [args]     one of them, extra arguments to the program,
+#   tools/bench.sh scale [args]    e.g. --benchmark_filter=Friends
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh linux bench
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DDC_BUILD_BENCH=ON -DDC_BUILD_TESTS=OFF -DDC_BUILD_EXAMPLES=OFF >/dev/null
-cmake --build build/bench -j "$(nproc 2>/dev/null || echo 2)" --target chat_bench
-exec build/bench/bench/chat_bench "$@"
+cmake --build build/bench -j "$(nproc 2>/dev/null || echo 2)" --target chat_bench scale_bench
+case "${1:-}" in
+  chat | scale) which=$1; shift; exec "build/bench/bench/${which}_bench" "$@" ;;
+  *) build/bench/bench/chat_bench "$@"; exec build/bench/bench/scale_bench "$@" ;;
+esac
