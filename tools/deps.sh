@@ -6,7 +6,7 @@ set -euo pipefail
 want=()
 for leg in "${@:-linux}"; do
   case "$leg" in
-    linux) want+=(cmake g++ make libgtest-dev libgmock-dev binutils pkg-config) ;;
+    linux) want+=(cmake g++ make libgtest-dev libgmock-dev binutils pkg-config python3 clang) ;;
     windows) want+=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 wine) ;;
     # 32-bit Wine comes from Debian's i386 architecture.
     windows-x86) want+=(cmake make g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest wine wine32:i386) ;;
