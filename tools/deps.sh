@@ -7,9 +7,10 @@ want=()
 for leg in "${@:-linux}"; do
   case "$leg" in
     linux) want+=(cmake g++ make libgtest-dev libgmock-dev binutils pkg-config python3 clang) ;;
-    windows) want+=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 wine) ;;
+    # clang, lld and llvm build the Microsoft-ABI test host.
+    windows) want+=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 wine clang lld llvm) ;;
     # 32-bit Wine comes from Debian's i386 architecture.
-    windows-x86) want+=(cmake make g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest wine wine32:i386) ;;
+    windows-x86) want+=(cmake make g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest wine wine32:i386 clang lld llvm) ;;
     fuzz) want+=(clang libclang-rt-14-dev) ;;
     bench) want+=(libbenchmark-dev libsqlite3-dev) ;;
     *) echo "deps.sh: unknown leg $leg" >&2; exit 2 ;;
