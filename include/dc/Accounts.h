@@ -75,8 +75,8 @@ struct IOfficialAccount {
 // IStagePropertyInfo: the description of one gift item of the live
 // classroom, filled by the host from the server's catalogue. The data
 // center creates a record on the first look-up of its property id
-// (GetStagePropertyInfo), keeps it until ClearAllData and destroys it
-// through this destructor.
+// (GetStagePropertyInfo), keeps it until ClearAllData and destroys it; the
+// table's first entry is its destructor entry.
 struct IStagePropertyInfo {
   DC_DESTRUCTOR_ENTRY(IStagePropertyInfo)
   virtual uint32_t STDMETHODCALLTYPE GetStagePropertyID() = 0;

@@ -31,8 +31,8 @@
 // set again, reset or the channel destroyed; text setters copy and ignore a
 // null pointer. The channel takes no lock: one host thread at a time.
 //
-// The operation order is the contract; the destructor sits between
-// SetChannelValueZ and ClearKeyedValues. Only the data center deletes a
+// The operation order is the contract; the destructor entry sits between
+// SetChannelValueZ and ClearKeyedValues. Only the data center destroys a
 // channel.
 #ifndef DATACENTER_DC_CHANNEL_H_
 #define DATACENTER_DC_CHANNEL_H_
@@ -229,9 +229,10 @@ struct ITgroupChannel {
   virtual void STDMETHODCALLTYPE RemoveMode(uint32_t hostMode) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetChannelValueJ() = 0;
   virtual void STDMETHODCALLTYPE SetChannelValueJ(uint32_t value) = 0;
-  // SetIdListB and SetIdListA copy the host's own vector, read in place: host
-  // and library must be built against the same standard library, so that
-  // they share std::vector's layout.
+  // SetIdListB and SetIdListA copy the elements of the host's vector, read
+  // in place between its first two pointers (first element, one past the
+  // last): libstdc++'s layout and a Visual C++ release vector alike
+  // (_ITERATOR_DEBUG_LEVEL 0); a C host passes a DcUInt32Vector.
   virtual void STDMETHODCALLTYPE SetIdListB(const std::vector<uint32_t>& ids) = 0;
   virtual void STDMETHODCALLTYPE ClearIdListB() = 0;
   virtual uint32_t STDMETHODCALLTYPE GetIdListBCount() = 0;

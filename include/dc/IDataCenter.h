@@ -269,9 +269,9 @@ struct IDataCenter : public IUnknown {
   virtual uint8_t STDMETHODCALLTYPE GetIdFlag(uint32_t id, uint8_t defaultValue) = 0;
   virtual void STDMETHODCALLTYPE SetIdFlag(uint32_t id, uint8_t value) = 0;
   virtual void STDMETHODCALLTYPE RemoveIdFlag(uint32_t id) = 0;
-  // Replaces the marked ids with `ids`, each marked 1; returns ids.size(), repeats included. The host's
-  // std::vector crosses the table by reference: host and library must be built with the same standard
-  // library (the same vector layout).
+  // Replaces the marked ids with `ids`, each marked 1; returns ids.size(), repeats included. Reads the
+  // elements between the vector's first two pointers (libstdc++, or a Visual C++ release vector with
+  // _ITERATOR_DEBUG_LEVEL 0; a DcUInt32Vector from C).
   virtual uint32_t STDMETHODCALLTYPE ResetMarkedIds(const std::vector<uint32_t>& ids) = 0;
   // 0 when the id is absent.
   virtual uint8_t STDMETHODCALLTYPE GetMarkedIdFlag(uint32_t id) = 0;

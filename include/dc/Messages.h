@@ -23,7 +23,8 @@
 #include "dc/Fwd.h"
 
 // What every message is: a type, a time and one host value. The destructor
-// sits in the table as the second entry; owners delete messages through it.
+// entry is the second entry of the table (one entry on every compiler, see
+// DC_DESTRUCTOR_ENTRY); owners destroy messages through their own types.
 // Message types: 0 one-to-one chat, 6 group chat, 7 group verify request,
 // 8 official account, 11 watched-by notice.
 struct IMessage {

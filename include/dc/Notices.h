@@ -121,7 +121,7 @@ struct IWatchedByNotifyMsg : public IMessage {
 // INotice: the part common to both kinds of notice. The notice type tells
 // them apart as long as the host has not changed it: 1 for a system notice,
 // 8 for a common notice. The data center's notice stores create, own and
-// destroy notices (through this destructor).
+// destroy notices; the table's first entry is its destructor entry.
 struct INotice {
   DC_DESTRUCTOR_ENTRY(INotice)
   virtual uint32_t STDMETHODCALLTYPE GetNoticeType() = 0;

@@ -159,7 +159,7 @@ struct ITgroupProgramItemMgr {
   virtual ITgroupProgramItem* STDMETHODCALLTYPE GetProgramItem(uint64_t id) = 0;
   // Writes the live items of `ids`, in their order and skipping ids without
   // one, into `array` up to `capacity`; returns the number written (0 for a
-  // null array).
+  // null array). Reads the vector as SetIdListA does (DcUInt64Vector from C).
   virtual uint32_t STDMETHODCALLTYPE GetProgramItems(const std::vector<uint64_t>& ids, ITgroupProgramItem** array, uint32_t capacity) = 0;
 
  protected:

@@ -127,7 +127,7 @@ struct ITgroupHandupListUser : public ITgroupUserBasePorfile {
 
 // A user of the mic list. The mic flag starts at 1. This table alone has its
 // destructor entry right after the base operations, before its own two; the
-// mic list destroys the record through it.
+// mic list destroys the record.
 struct ITgroupMicListUser : public ITgroupUserBasePorfile {
   DC_DESTRUCTOR_ENTRY(ITgroupMicListUser)
   virtual uint8_t STDMETHODCALLTYPE GetMicFlag() = 0;
