@@ -1,16 +1,23 @@
 # cmake --install: the public headers, both libraries, a CMake package
 # (find_package(DataCenter)) and a pkg-config file.
+#
+# The headers go into a folder of their own, <prefix>/include/datacenter:
+# names such as LogModule.h and dc/ would collide with other packages
+# directly in a shared include folder. The package and the pkg-config file
+# put that folder on the include path, so a host still writes
+# #include "DataCenter.h".
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+set(DC_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/datacenter)
 
 # The public headers as a target of their own: hosts load the component at
 # run time and compile only against its headers.
 add_library(dc_headers INTERFACE)
 target_include_directories(dc_headers INTERFACE
-  $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${DC_INSTALL_INCLUDEDIR}>)
 set_target_properties(dc_headers PROPERTIES EXPORT_NAME Headers)
-target_include_directories(LogModule INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-target_include_directories(DataCenter INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+target_include_directories(LogModule INTERFACE $<INSTALL_INTERFACE:${DC_INSTALL_INCLUDEDIR}>)
+target_include_directories(DataCenter INTERFACE $<INSTALL_INTERFACE:${DC_INSTALL_INCLUDEDIR}>)
 if(NOT WIN32)
   # The component finds its LogModule beside itself wherever it is installed.
   set_target_properties(DataCenter PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -20,7 +27,7 @@ install(TARGETS DataCenter LogModule dc_headers EXPORT DataCenterTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY include/ DESTINATION ${DC_INSTALL_INCLUDEDIR})
 install(EXPORT DataCenterTargets NAMESPACE DataCenter:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/DataCenter)
 
 configure_package_config_file(cmake/DataCenterConfig.cmake.in

@@ -93,7 +93,7 @@ void CDataCenterImpl::RemoveSingleMsg(uint32_t userId, uint64_t key) {
 }
 
 void CDataCenterImpl::DetachSingleMsgBySeq(uint32_t userId, uint64_t sequence, uint32_t) {
-  if (CSingleMsgList* list = FindOwned(single_msg_lists_, userId)) list->Detach(sequence);
+  if (CSingleMsgList* list = FindOwned(single_msg_lists_, userId)) list->Detach(sequence, detached_single_msgs_);
 }
 
 bool CDataCenterImpl::IsExistSingleMsg(uint32_t userId, uint32_t sequence, uint32_t time) {

@@ -119,9 +119,8 @@ void CDataCenterImpl::RemoveWatchingUser(uint32_t userId) {
   const auto found = watching_users_.find(userId);
   if (found == watching_users_.end()) return;
   // The entry goes, the record stays ours: the host may still hold it.
-  // Should there be no room to keep it, it goes with its entry.
-  TryInsert([&] { retired_watching_users_.push_back(std::move(found->second)); });
-  watching_users_.erase(found);
+  // Moving the node allocates nothing, so this cannot fail.
+  retired_watching_users_.insert(watching_users_.extract(found));
 }
 
 bool CDataCenterImpl::IsWatchingUser(uint32_t userId) { return GetWatchingUser(userId) != nullptr; }

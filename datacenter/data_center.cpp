@@ -51,8 +51,9 @@ void CDataCenterImpl::ClearAllData() {
   // 6. recent-access records
   recent_access_.clear();
 
-  // 7. one-to-one histories
+  // 7. one-to-one histories, with the messages detached from them
   single_msg_lists_.clear();
+  detached_single_msgs_.clear();
 
   // 8. verify requests
   verify_msgs_.clear();

@@ -321,8 +321,14 @@ class CDataCenterImpl : public IDataCenter {
   std::map<uint32_t, std::unique_ptr<CWatchingUser>> watching_users_;
   // Records whose entry RemoveWatchingUser dropped: a host may still hold
   // them, so they live on until ClearAllData or teardown instead of leaking.
-  std::vector<std::unique_ptr<CWatchingUser>> retired_watching_users_;
+  // The same map type as the store's, so that a record moves here with its
+  // own node and the removal needs no memory.
+  std::multimap<uint32_t, std::unique_ptr<CWatchingUser>> retired_watching_users_;
   std::map<uint32_t, std::unique_ptr<CSingleMsgList>> single_msg_lists_;  // by peer user id
+  // Messages DetachSingleMsgBySeq took out of their history: a host may
+  // still hold them, so they stay valid, whatever is done to that history
+  // later, until ClearAllData or teardown.
+  std::vector<std::unique_ptr<CMessageSingleItem>> detached_single_msgs_;
   // Per watched user; several notices may share a key.
   std::map<uint32_t, std::multimap<int64_t, std::unique_ptr<CWatchedByNotifyMsgItem>>> watched_by_msgs_;
   std::map<uint32_t, std::unique_ptr<CQZUser>> colleagues_;

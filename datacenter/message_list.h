@@ -84,10 +84,10 @@ class CMessageList {
   template <typename Match>
   void RemoveIf(Match match);
   // Unlists the first message whose key's high half equals `sequence`
-  // without destroying it: the host may still hold it. The history keeps
-  // it until Clear or its own destruction, so it neither dangles nor leaks.
-  void Detach(uint64_t sequence);
-  std::size_t DetachedCount() const { return detached_.size(); }
+  // without destroying it (the host may still hold it) and moves it to
+  // `parking`, which the owner keeps beyond any operation on this history,
+  // Clear included. When `parking` cannot grow the message stays listed.
+  void Detach(uint64_t sequence, std::vector<std::unique_ptr<Msg>>& parking);
 
   // Whether a message of `sequence` has the time `time` (a 64-bit time
   // whose high half is 0).
@@ -95,9 +95,9 @@ class CMessageList {
   // True when `sequence` was checked before; otherwise remembers it.
   bool CheckSequence(uint32_t sequence);
 
-  // Destroys every message (detached ones too) and forgets the checked
-  // sequences. Bindings, the next local index and the highest sequence stay,
-  // so keys made afterwards are never reused.
+  // Destroys every listed message and forgets the checked sequences.
+  // Bindings, the next local index and the highest sequence stay, so keys
+  // made afterwards are never reused.
   void Clear();
 
   // Pages through the history; see the data center's GetSingleMsgList.
@@ -131,8 +131,6 @@ class CMessageList {
   // The same bindings as (sequence, key) pairs, for KeyOf: the lowest key of
   // a sequence is the lower bound of (sequence, 0).
   std::set<std::pair<uint32_t, uint64_t>> sequence_keys_;
-  // Messages unlisted by Detach, owned until Clear or destruction.
-  std::vector<std::unique_ptr<Msg>> detached_;
   CSequenceSet seen_;
   uint32_t next_local_index_ = 1;
   uint32_t highest_sequence_ = 0;
@@ -230,14 +228,14 @@ void CMessageList<Msg, I>::RemoveIf(Match match) {
 }
 
 template <typename Msg, typename I>
-void CMessageList<Msg, I>::Detach(uint64_t sequence) {
+void CMessageList<Msg, I>::Detach(uint64_t sequence, std::vector<std::unique_ptr<Msg>>& parking) {
   // The messages of a sequence are the key range [sequence << 32, (sequence + 1) << 32).
   if (sequence > 0xFFFFFFFFull) return;
   auto first = messages_.lower_bound(KeyOfSequence(static_cast<uint32_t>(sequence)));
   if (first == messages_.end() || SequenceOfKey(first->first) != sequence) return;
   // When the message cannot be parked for lack of memory it stays listed:
   // better a message still shown than a pointer the host holds dangling.
-  if (!TryInsert([&] { detached_.push_back(std::move(first->second)); })) return;
+  if (!TryInsert([&] { parking.push_back(std::move(first->second)); })) return;
   Erase(first);
 }
 
@@ -264,7 +262,6 @@ template <typename Msg, typename I>
 void CMessageList<Msg, I>::Clear() {
   local_keys_.clear();
   messages_.clear();
-  detached_.clear();
   seen_.Clear();
 }
 

@@ -20,8 +20,12 @@ bool Complete(const CDataCenterImpl& center) { return center.IsComplete(); }
 // Hands a new object to the caller with its first reference. When memory
 // runs out there is no distinct result code to give, so the caller gets
 // E_NOTIMPL with a null pointer rather than an exception across the ABI.
+// A null out-pointer is checked before anything is made: the object would
+// have nowhere to go and would leak. The identifiers are checked first, so
+// a refused one stays E_NOTIMPL whatever the out-pointer.
 template <typename T, typename I>
 HRESULT Publish(void** object) {
+  if (object == nullptr) return E_POINTER;
   std::unique_ptr<CUnknownObject<T>> created = MakeOwned<CUnknownObject<T>>();
   if (created == nullptr || !Complete(static_cast<const T&>(*created))) {
     *object = nullptr;

@@ -16,8 +16,10 @@ class CUnknownObject final : public T {
   using T::T;
 
   // Answers every identifier with the object itself: the host only ever
-  // asks for the interface it already holds.
+  // asks for the interface it already holds. Without a place to put it
+  // (a null out-pointer) nothing is handed out, so no reference is taken.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+    if (object == nullptr) return E_POINTER;
     *object = static_cast<T*>(this);
     AddRef();
     return S_OK;

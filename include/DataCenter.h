@@ -5,6 +5,9 @@
 // IID_IClassFactory, and ask the factory's CreateInstance for
 // IID_IDataCenter. The data center arrives with one reference; the host's
 // last Release destroys it together with every entity it still holds.
+// Both calls refuse any other identifier with E_NOTIMPL. They, and
+// QueryInterface on the factory or the data center, answer a null
+// out-pointer with E_POINTER and then create nothing and take no reference.
 //
 // Every interface below is a pure operation table whose order is fixed: a
 // host compiled against these headers calls operations by table slot.

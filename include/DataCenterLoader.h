@@ -30,6 +30,7 @@ enum class LoadError {
   kEntryPointMissing,  // the file has no DllGetClassObject
   kClassNotAvailable,  // the library refused the class or the interface
   kNotLoaded,          // Create on a module that holds no library
+  kNoHandle,           // Create given a null handle to fill
 };
 
 inline const char* LoadErrorText(LoadError error) {
@@ -39,6 +40,7 @@ inline const char* LoadErrorText(LoadError error) {
     case LoadError::kEntryPointMissing: return "the library does not export DllGetClassObject";
     case LoadError::kClassNotAvailable: return "the library does not provide the data center class";
     case LoadError::kNotLoaded: return "no data center library is loaded";
+    case LoadError::kNoHandle: return "no handle to receive the data center";
   }
   return "unknown error";
 }
@@ -142,7 +144,9 @@ class DataCenterModule {
   bool loaded() const { return library_ != nullptr; }
 
   // Creates a new data center into `*out` (which releases what it held).
+  // A null `out` creates nothing.
   LoadError Create(DataCenterHandle* out) const {
+    if (out == nullptr) return LoadError::kNoHandle;
     if (entry_ == nullptr) return LoadError::kNotLoaded;
     IClassFactory* factory = nullptr;
     if (entry_(CLSID_DataCenter, IID_IClassFactory, reinterpret_cast<void**>(&factory)) != S_OK || factory == nullptr)

@@ -52,7 +52,7 @@ class CExDataInfo : public T {
   void STDMETHODCALLTYPE SetExInt(int32_t key, int32_t value) override { Store(&Maps::integers, key, static_cast<uint32_t>(value)); }
   bool STDMETHODCALLTYPE GetExInt(int32_t key, int32_t* value) override {
     uint32_t bits = 0;
-    if (!Load(&Maps::integers, key, &bits)) return false;
+    if (value == nullptr || !Load(&Maps::integers, key, &bits)) return false;
     *value = static_cast<int32_t>(bits);
     return true;
   }
@@ -84,9 +84,11 @@ class CExDataInfo : public T {
     if (maps == nullptr) return;
     TryInsert([&] { ((*maps).*map)[key] = value; });
   }
+  // A null `value` gives false whether or not the key holds a value: a
+  // true result would tell the host a value was written.
   template <typename V>
   bool Load(std::map<int32_t, V> Maps::*map, int32_t key, V* value) const {
-    if (key == 0 || maps_ == nullptr) return false;
+    if (value == nullptr || key == 0 || maps_ == nullptr) return false;
     const std::map<int32_t, V>& values = (*maps_).*map;
     auto found = values.find(key);
     if (found == values.end()) return false;

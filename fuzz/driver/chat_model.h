@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "DataCenter.h"
@@ -113,12 +114,21 @@ struct ListModel {
   }
 };
 
+// Which message pointers a host may still use, as the contract words it:
+// a listed message until it is removed, trimmed or its list cleared; a
+// message DetachSingleMsgBySeq took out, whatever happens to its list
+// afterwards, until ClearAllData, Uninit or the last Release. A detached
+// message therefore belongs to no list model, and only Clear (the
+// whole-store one) lets it go.
 struct ChatModel {
   std::map<uint32_t, ListModel<ISingleMsg>> single;
   std::map<uint32_t, ListModel<ITgroupMsg>> group;
+  // Detached messages with the key they had when they were listed.
+  std::vector<std::pair<uint64_t, ISingleMsg*>> detached;
   void Clear() {
     single.clear();
     group.clear();
+    detached.clear();
   }
 };
 

@@ -7,7 +7,11 @@
 //
 // Entity pointers are remembered only while the contract keeps them valid:
 // a family's remembered pointers go when its store is removed from or
-// cleared, and all of them go with ClearAllData.
+// cleared, and all of them go with ClearAllData. Two removals keep theirs
+// until ClearAllData: a message DetachSingleMsgBySeq unlisted and a
+// watching user RemoveWatchingUser dropped. After each clear the driver
+// reads every pointer it still remembers, so that a clear reaching further
+// than the contract says fails the run under the sanitizer.
 #ifndef DATACENTER_FUZZ_DRIVER_DRIVER_H_
 #define DATACENTER_FUZZ_DRIVER_DRIVER_H_
 
@@ -148,6 +152,10 @@ class Driver {
   // ClearAllData or Uninit ran: every remembered pointer goes, and the
   // models of the cleared stores empty.
   void ClearedAll();
+  // Reads every entity the driver still remembers (a freed one is a
+  // use after free the sanitizer reports) and checks that each chat
+  // message still carries the key it was filed under.
+  void TouchRemembered();
 
   IDataCenter* const dc;
   Input& in;

@@ -26,6 +26,7 @@ const Op kOps[] = {
       d.dc->RemoveAllOfficialAccount();
       d.state->accounts.Clear();
       d.state->account_msgs.clear();
+      d.TouchRemembered();
     },
     [](Driver& d) { (void)d.dc->GetOfficialAccountCount(); },
     [](Driver& d) {

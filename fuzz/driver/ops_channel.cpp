@@ -65,6 +65,7 @@ const Op kOps[] = {
       c->Reset(d.in.U8() % 4 == 0 ? 0xFFFFFFFFu : d.in.U32());
       // The board's bit empties it; the board model follows.
       if (c->GetContentBoard()->GetBoardItemCount() == 0) d.state->boards.erase(c->GetContentBoard());
+      d.TouchRemembered();
     },
     // Roster.
     [](Driver& d) {

@@ -1,5 +1,6 @@
 // One-to-one and group chat histories, each result compared with the
 // naive model of chat_model.h.
+#include <iterator>
 #include <vector>
 
 #include "fuzz/driver/chat_model.h"
@@ -50,13 +51,18 @@ void FillMessage(Input& in, IChatMsg* m) {
     case 5: m->SetExString(static_cast<int32_t>(in.U8() % 6) - 1, in.Text()); break;
     case 6: CheckText(m->GetExString(static_cast<int32_t>(in.U8() % 6) - 1), true); break;
     case 7: {
-      // The caller guarantees the out pointers (they are never null).
+      // Now and then a null out-pointer, as a binding that ignores the
+      // value passes: false whatever the key holds.
       uint32_t value = 0;
       int32_t signed_value = 0;
       double real = 0;
-      (void)m->GetExUInt(static_cast<int32_t>(in.U8() % 6), &value);
-      (void)m->GetExInt(static_cast<int32_t>(in.U8() % 6), &signed_value);
-      (void)m->GetExDouble(static_cast<int32_t>(in.U8() % 6), &real);
+      const uint8_t nulls = in.U8();
+      const bool got_unsigned = m->GetExUInt(static_cast<int32_t>(in.U8() % 6), nulls % 4 == 0 ? nullptr : &value);
+      const bool got_signed = m->GetExInt(static_cast<int32_t>(in.U8() % 6), nulls % 8 == 1 ? nullptr : &signed_value);
+      const bool got_real = m->GetExDouble(static_cast<int32_t>(in.U8() % 6), nulls % 8 == 2 ? nullptr : &real);
+      if (nulls % 4 == 0) DCF_CHECK(!got_unsigned);
+      if (nulls % 8 == 1) DCF_CHECK(!got_signed);
+      if (nulls % 8 == 2) DCF_CHECK(!got_real);
       m->SetExUInt(static_cast<int32_t>(in.U8() % 6), in.U32());
       m->SetExInt(static_cast<int32_t>(in.U8() % 6), static_cast<int32_t>(in.U32()));
       break;
@@ -264,14 +270,21 @@ const Op kSingleOps[] = {
       d.dc->RemoveSingleMsg(user, key);
       if (SingleList* list = FindSingle(d, user)) list->messages.erase(key);
       CompareSingle(d, user);
+      d.TouchRemembered();
     },
     [](Driver& d) {
+      // Mostly the sequence of a stored message, so that detaching happens.
       const uint32_t user = d.in.Id();
-      const uint64_t seq = d.in.Bool() ? d.in.Seq() : d.in.U64();
+      SingleList* held = FindSingle(d, user);
+      const uint8_t mode = d.in.U8() % 4;
+      uint64_t seq = mode == 0 ? d.in.U64() : d.in.Seq();
+      if (mode >= 2 && held != nullptr && !held->messages.empty())
+        seq = std::next(held->messages.begin(), d.in.U16() % held->messages.size())->first >> 32;
       d.dc->DetachSingleMsgBySeq(user, seq, d.in.U32());
       if (SingleList* list = FindSingle(d, user)) {
         for (auto it = list->messages.begin(); it != list->messages.end(); ++it) {
           if (it->second != nullptr && (it->first >> 32) == seq) {
+            d.state->chat.detached.emplace_back(it->first, it->second);
             list->messages.erase(it);
             break;
           }
@@ -306,9 +319,14 @@ const Op kSingleOps[] = {
       d.dc->ClearSingleMsg(user);
       if (SingleList* list = FindSingle(d, user)) list->Clear();
       CompareSingle(d, user);
+      d.TouchRemembered();
     },
     [](Driver& d) {
-      ISingleMsg* m = PickMessage(d.in, FindSingle(d, d.in.Id()));
+      // A listed message, or now and then one the host keeps after detaching it.
+      const uint32_t user = d.in.Id();
+      const auto& detached = d.state->chat.detached;
+      ISingleMsg* m = d.in.U8() % 4 == 0 && !detached.empty() ? detached[d.in.U16() % detached.size()].second
+                                                              : PickMessage(d.in, FindSingle(d, user));
       if (m == nullptr) return;
       FillMessage(d.in, m);
       m->SetMsgFlag1(d.in.Byte());
@@ -352,6 +370,7 @@ const Op kGroupOps[] = {
         if (m != nullptr && burst == 1 && d.in.Bool()) FillMessage(d.in, m);
       }
       CompareGroup(d, tgroup);
+      if (burst > 1) d.TouchRemembered();  // a burst may have trimmed
     },
     [](Driver& d) {
       const uint32_t tgroup = d.in.Id();
@@ -390,6 +409,7 @@ const Op kGroupOps[] = {
       d.dc->RemoveTgroupMsg(tgroup, key);
       if (GroupList* list = FindGroup(d, tgroup)) list->messages.erase(key);
       CompareGroup(d, tgroup);
+      d.TouchRemembered();
     },
     [](Driver& d) {
       const uint32_t tgroup = d.in.Id();
@@ -420,6 +440,7 @@ const Op kGroupOps[] = {
       RemoveWhere(d, tgroup, [&](ITgroupMsg* m) { return m->GetContentKind() == kind; });
       d.dc->RemoveTgroupMsgByKind(tgroup, kind);
       CompareGroup(d, tgroup);
+      d.TouchRemembered();
     },
     [](Driver& d) {
       const uint32_t tgroup = d.in.Id();
@@ -427,12 +448,14 @@ const Op kGroupOps[] = {
       RemoveWhere(d, tgroup, [&](ITgroupMsg* m) { return m->GetContentKind() == 101 && m->GetContentRef() == ref; });
       d.dc->RemoveTgroupMsgByRef(tgroup, ref);
       CompareGroup(d, tgroup);
+      d.TouchRemembered();
     },
     [](Driver& d) {
       const uint32_t tgroup = d.in.Id();
       d.dc->ClearTgroupMsg(tgroup);
       if (GroupList* list = FindGroup(d, tgroup)) list->Clear();
       CompareGroup(d, tgroup);
+      d.TouchRemembered();
     },
     [](Driver& d) {
       ITgroupMsg* m = PickMessage(d.in, FindGroup(d, d.in.Id()));

@@ -27,6 +27,7 @@ const Op kOps[] = {
     [](Driver& d) {
       d.dc->RemoveAllEducationTask();
       d.state->tasks.Clear();
+      d.TouchRemembered();
     },
     [](Driver& d) { (void)d.dc->GetEducationTaskState(d.in.Id()); },
     [](Driver& d) {
@@ -75,6 +76,7 @@ const Op kOps[] = {
     [](Driver& d) {
       d.dc->RemoveAllTgroupSimpleInfo();
       d.state->profiles.Clear();
+      d.TouchRemembered();
     },
     [](Driver& d) { (void)d.dc->GetTgroupSimpleInfoCount(); },
     [](Driver& d) {
@@ -109,6 +111,7 @@ const Op kOps[] = {
       d.dc->RemoveAllTgroupChannel();
       d.state->channels.Clear();
       d.state->boards.clear();
+      d.TouchRemembered();
     },
     [](Driver& d) { DCF_CHECK(d.dc->GetTgroupChannelCount() >= d.state->channels.map().size()); },
     [](Driver& d) {

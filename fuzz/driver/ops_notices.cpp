@@ -129,7 +129,10 @@ const Op kOps[] = {
     [](Driver& d) { (void)d.dc->AddSystemNotice(d.in.Text()); },
     [](Driver& d) { (void)d.dc->RemoveSystemNotice(d.in.Text()); },
     [](Driver& d) { (void)d.dc->GetSystemNotice(d.in.Text()); },
-    [](Driver& d) { d.dc->RemoveAllSystemNotice(); },
+    [](Driver& d) {
+      d.dc->RemoveAllSystemNotice();
+      d.TouchRemembered();
+    },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
       d.state->common_notices.Added(id, d.dc->AddCommonNotice(id));
@@ -145,6 +148,7 @@ const Op kOps[] = {
     [](Driver& d) {
       d.dc->RemoveAllCommonNotice();
       d.state->common_notices.Clear();
+      d.TouchRemembered();
     },
 };
 

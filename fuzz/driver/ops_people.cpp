@@ -57,6 +57,7 @@ const Op kOps[] = {
     [](Driver& d) {
       d.dc->RemoveAllCompany();
       d.state->companies.Clear();
+      d.TouchRemembered();
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
@@ -250,7 +251,10 @@ const Op kOps[] = {
       CheckText(company->GetCompanyText3());
     },
     [](Driver& d) {
-      IWatchingUser* user = d.state->watching.Pick(d.in.U8());
+      // A listed one, or now and then one the host kept after removing it.
+      const auto& removed = d.state->removed_watching;
+      IWatchingUser* user = d.in.U8() % 4 == 0 && !removed.empty() ? removed[d.in.U16() % removed.size()]
+                                                                   : d.state->watching.Pick(d.in.U8());
       if (user != nullptr) TouchUser(d.in, user);
     },
     [](Driver& d) {
@@ -282,8 +286,13 @@ const Op kOps[] = {
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
+      IWatchingUser* removed = d.dc->GetWatchingUser(id);
+      d.state->watching.Looked(id, removed);
       d.dc->RemoveWatchingUser(id);
       d.state->watching.Forget(id);
+      if (removed != nullptr) d.state->removed_watching.push_back(removed);
+      DCF_CHECK(d.dc->GetWatchingUser(id) == nullptr);
+      d.TouchRemembered();
     },
     [](Driver& d) { (void)d.dc->IsWatchingUser(d.in.Id()); },
     [](Driver& d) { (void)d.dc->GetWatchingUserCount(); },

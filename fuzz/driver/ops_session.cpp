@@ -6,11 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "frame/class_factory.h"
 #include "fuzz/driver/driver.h"
 #include "fuzz/driver/state.h"
 
 namespace dcfuzz {
 namespace {
+
+// An identifier: mostly a made-up one, sometimes one the module knows.
+GUID Identifier(Input& in) {
+  switch (in.U8() % 8) {
+    case 0: return IID_IUnknown;
+    case 1: return IID_IClassFactory;
+    case 2: return IID_IDataCenter;
+    case 3: return CLSID_DataCenter;
+    default: break;
+  }
+  GUID id;
+  id.Data1 = in.U32();
+  id.Data2 = in.U16();
+  id.Data3 = in.U16();
+  for (uint8_t& byte : id.Data4) byte = in.U8();
+  return id;
+}
 
 // One stored text (a URL template or a stored text): its setter and getter.
 struct UrlSlot {
@@ -73,22 +91,60 @@ void ClearAll(Driver& d) {
     DCF_CHECK(d.dc->Uninit() == 0);
   }
   d.ClearedAll();
+  d.TouchRemembered();  // what survives: the medals
 }
 
 const Op kOps[] = {
     [](Driver& d) { DCF_CHECK(d.dc->Init(d.in.U32()) == 0); },
     [](Driver& d) {
-      // Any identifier gives the object itself with one more reference.
-      GUID iid;
-      for (uint8_t& byte : iid.Data4) byte = d.in.U8();
-      iid.Data1 = d.in.U32();
-      iid.Data2 = d.in.U16();
-      iid.Data3 = d.in.U16();
+      // Any identifier gives the object itself with one more reference; a
+      // null out-pointer gives E_POINTER and no reference.
+      const GUID iid = Identifier(d.in);
+      const bool null_out = d.in.U8() % 4 == 0;
       void* object = nullptr;
-      DCF_CHECK(d.dc->QueryInterface(iid, &object) == S_OK && object == d.dc);
-      const ULONG count = d.dc->AddRef();
-      DCF_CHECK(d.dc->Release() == count - 1);
-      DCF_CHECK(d.dc->Release() == count - 2);
+      const ULONG before = d.dc->AddRef() - 1;
+      d.dc->Release();
+      if (null_out) {
+        DCF_CHECK(d.dc->QueryInterface(iid, nullptr) == E_POINTER);
+        DCF_CHECK(d.dc->AddRef() == before + 1);
+      } else {
+        DCF_CHECK(d.dc->QueryInterface(iid, &object) == S_OK && object == d.dc);
+        DCF_CHECK(d.dc->AddRef() == before + 2);
+        DCF_CHECK(d.dc->Release() == before + 1);
+      }
+      DCF_CHECK(d.dc->Release() == before);
+    },
+    [](Driver& d) {
+      // The module's entry and the factory, each with a null or a real
+      // out-pointer: a refused identifier is refused first, then a null
+      // out-pointer; only a real one gets an object (the sanitizer sees any
+      // object made and dropped on the way).
+      const GUID clsid = d.in.Bool() ? CLSID_DataCenter : Identifier(d.in);
+      const GUID iid = d.in.Bool() ? IID_IClassFactory : Identifier(d.in);
+      const bool known = clsid == CLSID_DataCenter && iid == IID_IClassFactory;
+      if (d.in.Bool()) {
+        DCF_CHECK(qz::GetClassObject(clsid, iid, nullptr) == (known ? E_POINTER : E_NOTIMPL));
+        return;
+      }
+      IClassFactory* factory = nullptr;
+      const HRESULT got = qz::GetClassObject(clsid, iid, reinterpret_cast<void**>(&factory));
+      DCF_CHECK(got == (known ? S_OK : E_NOTIMPL));
+      if (factory == nullptr) {
+        DCF_CHECK(!known);
+        return;
+      }
+      const GUID wanted = d.in.Bool() ? IID_IDataCenter : Identifier(d.in);
+      const HRESULT refused = wanted == IID_IDataCenter ? E_POINTER : E_NOTIMPL;
+      DCF_CHECK(factory->CreateInstance(nullptr, wanted, nullptr) == refused);
+      DCF_CHECK(factory->QueryInterface(wanted, nullptr) == E_POINTER);
+      if (d.in.Bool()) {
+        IDataCenter* center = nullptr;
+        if (factory->CreateInstance(nullptr, wanted, reinterpret_cast<void**>(&center)) == S_OK) {
+          DCF_CHECK(center != nullptr && center != d.dc);
+          DCF_CHECK(center->Release() == 0);
+        }
+      }
+      DCF_CHECK(factory->Release() == 0);
     },
     ClearAll,
     [](Driver& d) { d.dc->ResetAllUserStatus(); },

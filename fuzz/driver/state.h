@@ -23,6 +23,9 @@ struct Driver::State {
   Remembered<uint32_t, IFriendUser> friends;
   Remembered<uint32_t, IQZUser> colleagues;
   Remembered<uint32_t, IWatchingUser> watching;
+  // Watching users whose entry RemoveWatchingUser dropped: still valid
+  // until ClearAllData.
+  std::vector<IWatchingUser*> removed_watching;
 
   // Group profiles, channels and education tasks.
   Remembered<uint32_t, ITgroupSimpleInfo> profiles;
@@ -69,6 +72,7 @@ struct Driver::State {
     friends.Clear();
     colleagues.Clear();
     watching.Clear();
+    removed_watching.clear();
     profiles.Clear();
     channels.Clear();
     tasks.Clear();

@@ -34,6 +34,7 @@ typedef int BOOL;
 
 #define S_OK ((HRESULT)0)
 #define E_NOTIMPL ((HRESULT)0x80004001)
+#define E_POINTER ((HRESULT)0x80004003)
 
 // The COM calling convention; the platform's default calling form here.
 #define STDMETHODCALLTYPE

@@ -126,7 +126,8 @@ struct IDataCenter : public IUnknown {
   virtual uint32_t STDMETHODCALLTYPE GetAllQZUser(IQZUser** array, uint32_t capacity) = 0;
   virtual IWatchingUser* STDMETHODCALLTYPE AddWatchingUser(uint32_t userId) = 0;
   virtual IWatchingUser* STDMETHODCALLTYPE GetWatchingUser(uint32_t userId) = 0;
-  // Drops the entry; the record itself goes at the next ClearAllData.
+  // Drops the entry; the record stays valid for a host that holds it until
+  // the next ClearAllData or Uninit, or the last Release.
   virtual void STDMETHODCALLTYPE RemoveWatchingUser(uint32_t userId) = 0;
   virtual bool STDMETHODCALLTYPE IsWatchingUser(uint32_t userId) = 0;
   virtual uint32_t STDMETHODCALLTYPE GetWatchingUserCount() = 0;
@@ -173,6 +174,10 @@ struct IDataCenter : public IUnknown {
   virtual uint32_t STDMETHODCALLTYPE GetSingleMsgList(uint32_t userId, ISingleMsg** array, uint64_t fromKey, uint32_t count, bool older) = 0;
   virtual ISingleMsg* STDMETHODCALLTYPE GetSingleMsg(uint32_t userId, uint64_t key) = 0;
   virtual void STDMETHODCALLTYPE RemoveSingleMsg(uint32_t userId, uint64_t key) = 0;
+  // Unlists the first message, in key order, whose key's high half is
+  // `sequence`. The message stays valid for a host that holds it, whatever
+  // is done to the history afterwards (ClearSingleMsg included), until the
+  // next ClearAllData or Uninit, or the last Release.
   virtual void STDMETHODCALLTYPE DetachSingleMsgBySeq(uint32_t userId, uint64_t sequence, uint32_t unused) = 0;
   virtual bool STDMETHODCALLTYPE IsExistSingleMsg(uint32_t userId, uint32_t sequence, uint32_t time) = 0;
   virtual void STDMETHODCALLTYPE SetSingleMsgValue(uint32_t userId, uint64_t key, uint32_t value) = 0;

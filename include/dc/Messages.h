@@ -43,7 +43,9 @@ struct IMessage {
 // message. The same key may hold one value of each type. Key 0 is never
 // stored: every operation ignores it (setters do nothing, getters report
 // absence). There is no removal; a value is replaced by setting it again.
-// Deleting through this interface destroys the whole message.
+// A getter given a null value pointer returns false and writes nothing,
+// whether or not the key holds a value. Deleting through this interface
+// destroys the whole message.
 struct IExDataInfo {
   DC_DESTRUCTOR_ENTRY(IExDataInfo)
   // A null text is ignored; "" is stored and reads back as "".

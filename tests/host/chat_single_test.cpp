@@ -211,8 +211,8 @@ TEST_F(ChatSingleTest, NowAndCreateStampTheCurrentTime) {
   }
 }
 
-// The entry goes, the message stays valid until the history is cleared or
-// the data center goes (the sanitizer leg checks that it is then freed).
+// The entry goes, the message stays valid until ClearAllData or the data
+// center goes (the sanitizer leg checks that it is then freed).
 TEST_F(ChatSingleTest, DetachUnlistsTheFirstMessageOfTheSequenceButKeepsItAlive) {
   Add(Key(4));
   ISingleMsg* first = Add(Key(5));
@@ -240,6 +240,50 @@ TEST_F(ChatSingleTest, DetachUnlistsTheFirstMessageOfTheSequenceButKeepsItAlive)
   ISingleMsg* again = Add(Key(5));
   EXPECT_NE(again, first);
   EXPECT_EQ(again->GetMsgText()[0], '\0');
+}
+
+// Nothing done to the history after the detach reaches the message; the
+// sanitizer leg fails a read of a freed one.
+TEST_F(ChatSingleTest, ADetachedMessageOutlivesEveryLaterOperationOnItsHistory) {
+  struct Case {
+    const char* name;
+    void (*after)(IDataCenter*);
+  } const cases[] = {
+      {"ClearSingleMsg of its peer", [](IDataCenter* dc) { dc->ClearSingleMsg(kPeer); }},
+      {"ClearSingleMsg of another peer", [](IDataCenter* dc) { dc->ClearSingleMsg(kPeer + 1); }},
+      {"RemoveSingleMsg of its key", [](IDataCenter* dc) { dc->RemoveSingleMsg(kPeer, Key(0x32)); }},
+      {"its key added again and removed",
+       [](IDataCenter* dc) {
+         dc->AddSingleMsg(kPeer, Key(0x32));
+         dc->RemoveSingleMsg(kPeer, Key(0x32));
+       }},
+      {"its key added again, then the history cleared twice",
+       [](IDataCenter* dc) {
+         dc->AddSingleMsg(kPeer, Key(0x32));
+         dc->ClearSingleMsg(kPeer);
+         dc->ClearSingleMsg(kPeer);
+       }},
+      {"detached again under the same sequence, then cleared",
+       [](IDataCenter* dc) {
+         dc->AddSingleMsg(kPeer, Key(0x32));
+         dc->DetachSingleMsgBySeq(kPeer, 0x32, 0);
+         dc->ClearSingleMsg(kPeer);
+       }},
+  };
+  std::vector<ISingleMsg*> detached;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dc->AddSingleMsg(kPeer + 1, Key(1));
+    ISingleMsg* message = Add(Key(0x32));
+    message->SetMsgText(c.name);
+    dc->DetachSingleMsgBySeq(kPeer, 0x32, 0);
+    c.after(dc);
+    detached.push_back(message);
+    // Every message detached so far, not only this case's.
+    for (ISingleMsg* m : detached) EXPECT_EQ(m->GetMsgKey(), Key(0x32));
+    EXPECT_STREQ(message->GetMsgText(), c.name);
+    EXPECT_EQ(dc->GetSingleMsg(kPeer, Key(0x32)), nullptr);
+  }
 }
 
 TEST_F(ChatSingleTest, ClearAllDataEmptiesEveryHistory) {

@@ -132,10 +132,14 @@ TEST_F(Colleagues, RemovedWatchingUserLivesOnUntilClearAllData) {
   EXPECT_EQ(dc->GetWatchingUserCount(), 0u);
   EXPECT_STREQ(removed->GetUserNickname(), "watcher");
 
+  // Two records removed under one id both live on.
   IWatchingUser* again = dc->AddWatchingUser(5);
   ASSERT_NE(again, nullptr);
   EXPECT_STREQ(again->GetUserNickname(), "");
+  again->SetUserNickname("again");
   dc->RemoveWatchingUser(5);
+  EXPECT_STREQ(removed->GetUserNickname(), "watcher");
+  EXPECT_STREQ(again->GetUserNickname(), "again");
   dc->AddWatchingUser(7);
   dc->ClearAllData();
   EXPECT_EQ(dc->GetWatchingUserCount(), 0u);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <vector>
@@ -106,6 +107,7 @@ void RunAgainstTheModel(uint32_t seed, const Domain& domain) {
   auto time = [&] { return from(domain.times); };
 
   for (int round = 0; round < 20; ++round) {
+    std::vector<std::unique_ptr<qz::CMessageTgroupItem>> parking;
     CTgroupMsgList list;
     Model model;
     for (int step = 0; step < 2000; ++step) {
@@ -136,7 +138,7 @@ void RunAgainstTheModel(uint32_t seed, const Domain& domain) {
         }
         case 4: {
           const uint64_t s = pick(8) == 0 ? (uint64_t{1} << 32) | sequence() : sequence();
-          list.Detach(s);
+          list.Detach(s, parking);
           model.Detach(s);
           break;
         }
@@ -224,19 +226,28 @@ TEST(MessageList, MatchesTheScanningModelAtTheEndsOfTheKeyHalves) {
                                  {0, 1, 0xFFFFFFFFu}});
 }
 
-TEST(MessageList, DetachedMessagesStayAliveUntilClear) {
+// A detached message goes to its owner's keeping: nothing done to the
+// history afterwards, clearing and destroying it included, reaches it.
+TEST(MessageList, DetachHandsTheMessageToTheOwner) {
+  std::vector<std::unique_ptr<qz::CMessageTgroupItem>> parking;
   CTgroupMsgList list;
   qz::CMessageTgroupItem* message = list.FindOrCreate(uint64_t{7} << 32);
   message->AddRelatedUser(1);
-  list.Detach(7);
-  EXPECT_EQ(list.Count(), 0u);
-  EXPECT_EQ(list.DetachedCount(), 1u);
-  EXPECT_EQ(message->GetRelatedUserCount(), 1u);
+  list.FindOrCreate(uint64_t{9} << 32);
+  list.Detach(7, parking);
+  EXPECT_EQ(list.Count(), 1u);
+  ASSERT_EQ(parking.size(), 1u);
+  EXPECT_EQ(parking[0].get(), message);
+  list.RemoveLowest(5);
   list.Clear();
-  EXPECT_EQ(list.DetachedCount(), 0u);
-  // Left detached, a message goes with the list (the sanitizer leg sees a leak otherwise).
-  list.FindOrCreate(uint64_t{8} << 32);
-  list.Detach(8);
+  {
+    CTgroupMsgList other;
+    other.FindOrCreate(uint64_t{7} << 32)->AddRelatedUser(2);
+    other.Detach(7, parking);
+  }
+  ASSERT_EQ(parking.size(), 2u);
+  EXPECT_EQ(message->GetRelatedUserCount(), 1u);
+  EXPECT_EQ(parking[1]->GetRelatedUserCount(), 1u);
 }
 
 TEST(SequenceSet, KeepsMergedRanges) {
