@@ -72,6 +72,9 @@ class CIndexedOrder {
   }
   // The slot at `position`, which must be below Size().
   uint32_t SlotAt(uint32_t position) const {
+    // Without gaps (no entry has left since the last squeeze) the slot is
+    // plain arithmetic.
+    if (end_ - begin_ == live_) return begin_ + position;
     uint32_t slot = 0;
     uint32_t step = 1;
     while (step * 2 <= Capacity()) step *= 2;
@@ -96,7 +99,7 @@ class CIndexedOrder {
     if (live_ == 0) begin_ = end_ = (fronts_ || atFront) ? Capacity() / 2 : 0;
     if (atFront ? begin_ > 0 : end_ < Capacity()) return true;
     if (atFront) fronts_ = true;
-    const uint32_t slack = live_ < 8 ? 8 : live_;
+    const uint32_t slack = live_ < 16 ? 8 : live_ / 2;
     const uint32_t front = fronts_ ? slack : 0;
     const uint32_t wanted = front + live_ + slack;
     if (wanted <= Capacity()) {
