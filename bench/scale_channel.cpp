@@ -65,6 +65,9 @@ ITGroupMicList* Mic(uint64_t n) {
              mic->AddMicOrder(IdOf(i));
              mic->AddMicUser(IdOf(i))->SetUserRole(static_cast<uint8_t>(i % 4));
            }
+           // Once put first, the order keeps room at the front too; so the
+           // timed moves do not pay that growth in their first calls.
+           mic->MoveMicOrderToFront(IdOf(0));
          })->GetMicList();
 }
 

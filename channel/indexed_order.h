@@ -186,10 +186,10 @@ class CIndexedOrder {
     uint32_t next = kNone;
   };
   // Open addressing with linear probing; at most half full, so renames
-  // (which never add entries) always find a free place without growing.
+  // (which never add entries) always find a free place without growing. A
+  // place is free while its count is 0.
   struct KeyEntry {
     Key key{};
-    bool used = false;
     uint32_t head = kNone;
     uint32_t tail = kNone;
     uint32_t count = 0;
@@ -203,16 +203,16 @@ class CIndexedOrder {
   KeyEntry* FindKey(const Key& key) {
     if (keys_.empty()) return nullptr;
     for (uint32_t i = Home(key);; i = (i + 1) & KeyMask()) {
-      if (!keys_[i].used) return nullptr;
+      if (keys_[i].count == 0) return nullptr;
       if (keys_[i].key == key) return &keys_[i];
     }
   }
   KeyEntry& FindOrAddKey(const Key& key) {
     uint32_t i = Home(key);
-    for (; keys_[i].used; i = (i + 1) & KeyMask()) {
+    for (; keys_[i].count != 0; i = (i + 1) & KeyMask()) {
       if (keys_[i].key == key) return keys_[i];
     }
-    keys_[i].used = true;
+    // The caller links a slot at once, which makes the count 1.
     keys_[i].key = key;
     return keys_[i];
   }
@@ -220,7 +220,7 @@ class CIndexedOrder {
     // Backward-shift deletion: pull later entries of the probe run into the
     // hole when their home allows, so no tombstones are needed.
     uint32_t hole = static_cast<uint32_t>(&entry - keys_.data());
-    for (uint32_t j = (hole + 1) & KeyMask(); keys_[j].used; j = (j + 1) & KeyMask()) {
+    for (uint32_t j = (hole + 1) & KeyMask(); keys_[j].count != 0; j = (j + 1) & KeyMask()) {
       const uint32_t home = Home(keys_[j].key);
       const bool movable = hole <= j ? (home <= hole || home > j) : (home <= hole && home > j);
       if (movable) {
@@ -238,7 +238,7 @@ class CIndexedOrder {
     if (!TryInsert([&] { old.resize(size); })) return false;
     old.swap(keys_);
     for (const KeyEntry& entry : old) {
-      if (entry.used) FindOrAddKey(entry.key) = entry;
+      if (entry.count != 0) FindOrAddKey(entry.key) = entry;
     }
     return true;
   }
@@ -295,7 +295,7 @@ class CIndexedOrder {
       slots_[slot].next = moved(slots_[slot].next);
     }
     for (KeyEntry& entry : keys_) {
-      if (!entry.used) continue;
+      if (entry.count == 0) continue;
       entry.head = moved(entry.head);
       entry.tail = moved(entry.tail);
     }
