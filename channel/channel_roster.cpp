@@ -7,13 +7,38 @@
 
 namespace qz {
 
+namespace {
+
+// A roster user keeps the channel's count of marked users current, since
+// the host marks users on the records themselves.
+class CRosterUser final : public CTgroupUser {
+ public:
+  CRosterUser(uint32_t userId, uint32_t* markedCount) : CTgroupUser(userId), marked_count_(markedCount) {}
+
+  void STDMETHODCALLTYPE SetUserMark(uint8_t mark) override {
+    if ((GetUserMark() == 1) != (mark == 1)) {
+      if (mark == 1) {
+        ++*marked_count_;
+      } else {
+        --*marked_count_;
+      }
+    }
+    CTgroupUser::SetUserMark(mark);
+  }
+
+ private:
+  uint32_t* marked_count_;
+};
+
+}  // namespace
+
 void CTgroupChannel::SetRosterNumber(uint32_t number) { roster_number_ = number; }
 uint32_t CTgroupChannel::GetRosterNumber() { return roster_number_; }
 
 ITgroupUser* CTgroupChannel::AddChannelUser(uint32_t userId) {
   const auto place = users_.lower_bound(userId);
   if (place != users_.end() && place->first == userId) return place->second.get();
-  std::unique_ptr<CTgroupUser> user = MakeOwned<CTgroupUser>(userId);
+  std::unique_ptr<CTgroupUser> user = MakeOwned<CRosterUser>(userId, &marked_user_count_);
   CTgroupUser* const added = user.get();
   // The look-up's position is the insert hint: no second search.
   if (user == nullptr || !TryInsert([&] { users_.emplace_hint(place, userId, std::move(user)); })) {
@@ -37,21 +62,20 @@ uint32_t CTgroupChannel::GetAllChannelUsers(ITgroupUser** array, uint32_t capaci
   return written;
 }
 
-void CTgroupChannel::RemoveChannelUser(uint32_t userId) { users_.erase(userId); }
+void CTgroupChannel::RemoveChannelUser(uint32_t userId) {
+  const auto found = users_.find(userId);
+  if (found == users_.end()) return;
+  if (found->second->GetUserMark() == 1) --marked_user_count_;
+  users_.erase(found);
+}
 
 void CTgroupChannel::RemoveAllChannelUsers() {
   roster_number_ = 0;
   users_.clear();
+  marked_user_count_ = 0;
 }
 
-uint32_t CTgroupChannel::GetMarkedChannelUserCount() {
-  // The host sets marks on the records themselves, so only a walk knows.
-  uint32_t marked = 0;
-  for (const auto& entry : users_) {
-    if (entry.second->GetUserMark() == 1) ++marked;
-  }
-  return marked;
-}
+uint32_t CTgroupChannel::GetMarkedChannelUserCount() { return marked_user_count_; }
 
 bool CTgroupChannel::IsChannelUserMarked(uint32_t userId) {
   if (channel_mode_ != 1) return false;

@@ -68,20 +68,27 @@ void CPairEntries::Add(const char* first, const char* second, const char* value)
   CText key;
   CText stored_value;
   if (!key.Assign(joined.get(), first_length + 1 + second_length) || !stored_value.Set(value)) return;
-  TryInsert([&] { entries_.emplace(std::move(key), std::move(stored_value)); });
+  Entries::iterator added;
+  if (!TryInsert([&] { added = entries_.emplace(std::move(key), std::move(stored_value)).first; })) return;
+  // An entry the value index cannot take is not kept either.
+  if (!TryInsert([&] { by_value_.insert(&*added); })) entries_.erase(added);
 }
 
 void CPairEntries::Remove(const char* first, const char* second) {
   if (first == nullptr || second == nullptr) return;
   const auto found = entries_.find(PairKey{first, second});
-  if (found != entries_.end()) entries_.erase(found);
+  if (found == entries_.end()) return;
+  by_value_.erase(&*found);
+  entries_.erase(found);
 }
 
 void CPairEntries::RemoveByValue(const char* value) {
   if (value == nullptr) return;
-  const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                  [value](const std::pair<const CText, CText>& entry) { return entry.second == value; });
-  if (found != entries_.end()) entries_.erase(found);
+  const auto found = by_value_.lower_bound(value);
+  if (found == by_value_.end() || std::strcmp((*found)->second.c_str(), value) != 0) return;
+  const auto entry = entries_.find((*found)->first);
+  by_value_.erase(found);
+  entries_.erase(entry);
 }
 
 bool CPairEntries::Has(const char* first, const char* second) const {

@@ -6,7 +6,10 @@
 #define DATACENTER_CHANNEL_CHANNEL_TABLES_H_
 
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "frame/text.h"
@@ -56,7 +59,10 @@ class CPairEntries {
   void Remove(const char* first, const char* second);
   // Removes only the first entry, in key order, with exactly this value.
   void RemoveByValue(const char* value);
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    by_value_.clear();
+    entries_.clear();
+  }
   bool Has(const char* first, const char* second) const;
 
  private:
@@ -74,7 +80,23 @@ class CPairEntries {
   // Byte-wise comparison of the joined `key` with `stored`: <0, 0 or >0.
   static int Compare(const PairKey& key, const char* stored);
 
-  std::map<CText, CText, KeyOrder> entries_;
+  using Entries = std::map<CText, CText, KeyOrder>;
+  using Entry = Entries::value_type;
+  // The entries by value and then key, so that the first entry in key
+  // order with a given value is one search away.
+  struct ValueOrder {
+    using is_transparent = void;
+    static int Values(const char* a, const char* b) { return std::strcmp(a, b); }
+    bool operator()(const Entry* a, const Entry* b) const {
+      const int by_value = Values(a->second.c_str(), b->second.c_str());
+      return by_value != 0 ? by_value < 0 : a->first < b->first;
+    }
+    bool operator()(const Entry* a, const char* value) const { return Values(a->second.c_str(), value) < 0; }
+    bool operator()(const char* value, const Entry* b) const { return Values(value, b->second.c_str()) < 0; }
+  };
+
+  Entries entries_;
+  std::set<const Entry*, ValueOrder> by_value_;
 };
 
 // The mode list. The host names modes 0 to 5; the channel keeps each as a

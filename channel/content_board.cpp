@@ -1,58 +1,75 @@
 #include "channel/content_board.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "channel/user_records.h"
 #include "frame/alloc.h"
 
 namespace qz {
 
-CTgroupContentBoard::Items::iterator CTgroupContentBoard::FindItem(uint64_t key, uint32_t kind) {
-  return std::find_if(items_.begin(), items_.end(), [key, kind](const std::unique_ptr<CTgroupBoardItemInfo>& item) {
-    return item->GetItemKey() == key && item->GetItemKind() == kind;
-  });
+void CTgroupBoardItemInfo::SetItemKey(uint64_t key) {
+  const CBoardKey rekeyed{key, kind_};
+  board_->ItemRekeyed(this, rekeyed);
+  SetKey(rekeyed);
+}
+
+void CTgroupBoardItemInfo::SetItemKind(uint32_t kind) {
+  const CBoardKey rekeyed{key_, kind};
+  board_->ItemRekeyed(this, rekeyed);
+  SetKey(rekeyed);
+}
+
+void CTgroupContentBoard::ItemRekeyed(CTgroupBoardItemInfo* item, const CBoardKey& key) {
+  uint32_t slot = items_.First(item->Key());
+  while (items_.ValueAt(slot).get() != item) slot = items_.NextSame(slot);
+  items_.Rekey(slot, key);
 }
 
 uint32_t CTgroupContentBoard::GetAllBoardItems(ITgroupBoardItemInfo** items, uint32_t capacity) {
-  return CopyOut(items, capacity, items_.size(), [this](uint32_t i) -> ITgroupBoardItemInfo* { return items_[i].get(); });
+  return CopyOrder(items, capacity, items_,
+                   [this](uint32_t slot) -> ITgroupBoardItemInfo* { return items_.ValueAt(slot).get(); });
 }
 
 ITgroupBoardItemInfo* CTgroupContentBoard::AddBoardItem(uint64_t key, uint32_t kind, const char* text, bool atFront) {
   // The new item and the room for it are had before the old item with the
   // same pair goes, so a failed add leaves the board as it was.
-  std::unique_ptr<CTgroupBoardItemInfo> item = MakeOwned<CTgroupBoardItemInfo>();
+  std::unique_ptr<CTgroupBoardItemInfo> item = MakeOwned<CTgroupBoardItemInfo>(this);
   if (item == nullptr) return nullptr;
-  if (!ReserveOneMore(items_)) return nullptr;
-  item->SetItemKey(key);
+  if (!items_.Reserve(atFront)) return nullptr;
   if (!item->StoreText(text)) return nullptr;
-  item->SetItemKind(kind);
+  const CBoardKey pair{key, kind};
+  item->SetKey(pair);
 
-  RemoveBoardItem(key, kind);
+  EraseFirst(pair);
   CTgroupBoardItemInfo* added = item.get();
-  items_.insert(atFront ? items_.begin() : items_.end(), std::move(item));
+  items_.Push(atFront, pair, std::move(item));
   return added;
 }
 
 ITgroupBoardItemInfo* CTgroupContentBoard::UpdateBoardItem(uint64_t key, uint32_t kind, uint64_t newKey,
                                                            const char* newText, uint32_t newKind) {
-  const Items::iterator it = FindItem(key, kind);
-  if (it == items_.end()) return nullptr;
-  CTgroupBoardItemInfo* item = it->get();
-  item->SetItemKey(newKey);
-  item->SetItemKind(newKind);
+  const uint32_t slot = items_.First(CBoardKey{key, kind});
+  if (slot == items_.kNone) return nullptr;
+  CTgroupBoardItemInfo* item = items_.ValueAt(slot).get();
+  const CBoardKey rekeyed{newKey, newKind};
+  items_.Rekey(slot, rekeyed);
+  item->SetKey(rekeyed);
   item->SetItemText(newText);
   return item;
 }
 
 ITgroupBoardItemInfo* CTgroupContentBoard::FindBoardItem(uint64_t key, uint32_t kind) {
-  const Items::iterator it = FindItem(key, kind);
-  return it == items_.end() ? nullptr : it->get();
+  const uint32_t slot = items_.First(CBoardKey{key, kind});
+  return slot == items_.kNone ? nullptr : items_.ValueAt(slot).get();
+}
+
+void CTgroupContentBoard::EraseFirst(const CBoardKey& key) {
+  const uint32_t slot = items_.First(key);
+  if (slot != items_.kNone) items_.Erase(slot);
 }
 
 void CTgroupContentBoard::RemoveBoardItem(uint64_t key, uint32_t kind) {
-  const Items::iterator it = FindItem(key, kind);
-  if (it != items_.end()) items_.erase(it);
+  EraseFirst(CBoardKey{key, kind});
+  items_.Tidy();
 }
 
 }  // namespace qz

@@ -3,30 +3,55 @@
 #ifndef DATACENTER_CHANNEL_CONTENT_BOARD_H_
 #define DATACENTER_CHANNEL_CONTENT_BOARD_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "dc/ChannelLists.h"
+#include "channel/indexed_order.h"
 #include "frame/text.h"
 
 namespace qz {
 
+class CTgroupContentBoard;
+
+// What identifies a board item.
+struct CBoardKey {
+  uint64_t key;
+  uint32_t kind;
+  bool operator==(const CBoardKey& other) const { return key == other.key && kind == other.kind; }
+};
+struct CBoardKeyHash {
+  std::size_t operator()(const CBoardKey& k) const {
+    return static_cast<std::size_t>(((k.key ^ (uint64_t{k.kind} << 47) ^ k.kind) * 0x9E3779B97F4A7C15ull) >> 32);
+  }
+};
+
 class CTgroupBoardItemInfo : public ITgroupBoardItemInfo {
  public:
+  explicit CTgroupBoardItemInfo(CTgroupContentBoard* board) : board_(board) {}
+
   uint64_t STDMETHODCALLTYPE GetItemKey() override { return key_; }
-  void STDMETHODCALLTYPE SetItemKey(uint64_t key) override { key_ = key; }
+  // The board finds items by key and kind, so it hears of every change.
+  void STDMETHODCALLTYPE SetItemKey(uint64_t key) override;
   const char* STDMETHODCALLTYPE GetItemText() override { return text_.c_str(); }
   void STDMETHODCALLTYPE SetItemText(const char* text) override { text_.Set(text); }
   uint32_t STDMETHODCALLTYPE GetItemKind() override { return kind_; }
-  void STDMETHODCALLTYPE SetItemKind(uint32_t kind) override { kind_ = kind; }
+  void STDMETHODCALLTYPE SetItemKind(uint32_t kind) override;
 
   virtual ~CTgroupBoardItemInfo() = default;
 
   // SetItemText that reports whether the copy could be made.
   bool StoreText(const char* text) { return text_.Set(text); }
+  CBoardKey Key() const { return CBoardKey{key_, kind_}; }
+  // Both parts at once, before the item is on the board or by the board.
+  void SetKey(const CBoardKey& key) {
+    key_ = key.key;
+    kind_ = key.kind;
+  }
 
  private:
+  CTgroupContentBoard* board_;
   uint64_t key_ = 0;
   uint32_t kind_ = 0;
   CText text_;
@@ -38,8 +63,8 @@ class CTgroupContentBoard : public ITgroupContentBoard {
   CTgroupContentBoard(const CTgroupContentBoard&) = delete;
   CTgroupContentBoard& operator=(const CTgroupContentBoard&) = delete;
 
-  void STDMETHODCALLTYPE ClearBoardItems() override { items_.clear(); }
-  uint32_t STDMETHODCALLTYPE GetBoardItemCount() override { return static_cast<uint32_t>(items_.size()); }
+  void STDMETHODCALLTYPE ClearBoardItems() override { items_.Clear(); }
+  uint32_t STDMETHODCALLTYPE GetBoardItemCount() override { return items_.Size(); }
   uint32_t STDMETHODCALLTYPE GetAllBoardItems(ITgroupBoardItemInfo** items, uint32_t capacity) override;
   ITgroupBoardItemInfo* STDMETHODCALLTYPE AddBoardItemBack(uint64_t key, uint32_t kind, const char* text) override {
     return AddBoardItem(key, kind, text, false);
@@ -54,14 +79,15 @@ class CTgroupContentBoard : public ITgroupContentBoard {
 
   virtual ~CTgroupContentBoard() = default;
 
- private:
-  using Items = std::vector<std::unique_ptr<CTgroupBoardItemInfo>>;
+  // From an item the host rekeys.
+  void ItemRekeyed(CTgroupBoardItemInfo* item, const CBoardKey& key);
 
-  Items::iterator FindItem(uint64_t key, uint32_t kind);
+ private:
   ITgroupBoardItemInfo* AddBoardItem(uint64_t key, uint32_t kind, const char* text, bool atFront);
+  void EraseFirst(const CBoardKey& key);
 
   // Board order, front first.
-  Items items_;
+  CIndexedOrder<CBoardKey, std::unique_ptr<CTgroupBoardItemInfo>, CBoardKeyHash> items_;
 };
 
 }  // namespace qz

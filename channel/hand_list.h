@@ -4,9 +4,8 @@
 #define DATACENTER_CHANNEL_HAND_LIST_H_
 
 #include <cstdint>
-#include <vector>
-
 #include "dc/ChannelLists.h"
+#include "channel/indexed_order.h"
 #include "channel/user_records.h"
 #include "participants/role_users.h"
 
@@ -23,10 +22,10 @@ class CTgroupChannelHandList : public ITGroupHandupList {
   void STDMETHODCALLTYPE SetHandupValue(uint32_t value) override { handup_value_ = value; }
   uint32_t STDMETHODCALLTYPE GetHandupValue() override { return handup_value_; }
   void STDMETHODCALLTYPE ClearHandupList() override;
-  uint32_t STDMETHODCALLTYPE GetHandupOrderCount() override { return static_cast<uint32_t>(order_.size()); }
+  uint32_t STDMETHODCALLTYPE GetHandupOrderCount() override { return order_.Size(); }
   bool STDMETHODCALLTYPE IsInHandupOrder(uint32_t userId) override { return GetHandupOrderIndex(userId) >= 0; }
   void STDMETHODCALLTYPE RemoveHandup(uint32_t userId) override;
-  void STDMETHODCALLTYPE ClearHandupOrder() override { order_.clear(); }
+  void STDMETHODCALLTYPE ClearHandupOrder() override { order_.Clear(); }
   int32_t STDMETHODCALLTYPE GetHandupOrderIndex(uint32_t userId) override;
   void STDMETHODCALLTYPE SetHandupOrder(const uint32_t* ids, uint32_t count) override;
   uint32_t STDMETHODCALLTYPE GetHandupOrder(uint32_t* ids, uint32_t capacity) override;
@@ -43,8 +42,9 @@ class CTgroupChannelHandList : public ITGroupHandupList {
 
  private:
   CRecordMap<CTgroupHandUser> users_;
-  // Front first; never sorted, and free to name ids that have no record.
-  std::vector<uint32_t> order_;
+  // Front first; never sorted, free to name ids that have no record, and
+  // holding an id twice only when the host set it so.
+  CIndexedOrder<uint32_t, CNoValue, CIdHash> order_;
   uint32_t handup_value_ = kDefaultHandupValue;
 };
 

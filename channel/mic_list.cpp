@@ -1,19 +1,65 @@
 #include "channel/mic_list.h"
 
-#include <algorithm>
-
-#include "frame/alloc.h"
+#include <utility>
 
 namespace qz {
 
-CTgroupChannelMicList::Order::iterator CTgroupChannelMicList::FindOrder(uint32_t userId) {
-  return std::find_if(order_.begin(), order_.end(),
-                      [userId](const std::unique_ptr<CTGroupMicListOrder>& entry) { return entry->GetOrderUserID() == userId; });
+void CTGroupMicListOrder::SetOrderUserID(uint32_t userId) {
+  list_->OrderRenamed(this, user_id_, userId);
+  user_id_ = userId;
+}
+
+void CMicListUser::SetUserRole(uint8_t role) {
+  list_->RoleChanged(key_, GetUserRole(), role);
+  CTgroupMicUser::SetUserRole(role);
+}
+
+void CTgroupChannelMicList::CountEntries(uint32_t userId, int32_t delta) {
+  CMicListUser* user = users_.Find(userId);
+  if (user != nullptr) role_counts_[user->GetUserRole()] += static_cast<uint32_t>(delta);
+}
+
+void CTgroupChannelMicList::OrderRenamed(CTGroupMicListOrder* entry, uint32_t from, uint32_t to) {
+  if (from == to) return;
+  uint32_t slot = order_.First(from);
+  while (order_.ValueAt(slot).get() != entry) slot = order_.NextSame(slot);
+  order_.Rekey(slot, to);
+  CountEntries(from, -1);
+  CountEntries(to, 1);
+}
+
+void CTgroupChannelMicList::RoleChanged(uint32_t userId, uint8_t from, uint8_t to) {
+  const uint32_t entries = order_.Count(userId);
+  role_counts_[from] -= entries;
+  role_counts_[to] += entries;
 }
 
 void CTgroupChannelMicList::ClearMicList() {
+  RemoveAllMicUsers();
+  ClearMicOrder();
+}
+
+void CTgroupChannelMicList::ClearMicOrder() {
+  order_.Clear();
+  for (uint32_t& count : role_counts_) count = 0;
+}
+
+void CTgroupChannelMicList::RemoveAllMicUsers() {
   users_.Clear();
-  order_.clear();
+  for (uint32_t& count : role_counts_) count = 0;
+}
+
+void CTgroupChannelMicList::RemoveMicUser(uint32_t userId) {
+  CountEntries(userId, -static_cast<int32_t>(order_.Count(userId)));
+  users_.Remove(userId);
+}
+
+ITgroupMicListUser* CTgroupChannelMicList::AddMicUser(uint32_t userId) {
+  CMicListUser* existing = users_.Find(userId);
+  if (existing != nullptr) return existing;
+  CMicListUser* added = users_.Add(userId, this);
+  if (added != nullptr) CountEntries(userId, static_cast<int32_t>(order_.Count(userId)));
+  return added;
 }
 
 void CTgroupChannelMicList::RemoveMic(uint32_t userId) {
@@ -21,62 +67,67 @@ void CTgroupChannelMicList::RemoveMic(uint32_t userId) {
   RemoveMicUser(userId);
 }
 
-uint32_t CTgroupChannelMicList::GetMicOrderRoleCount(uint8_t role) {
-  uint32_t count = 0;
-  for (const std::unique_ptr<CTGroupMicListOrder>& entry : order_) {
-    CTgroupMicUser* user = users_.Find(entry->GetOrderUserID());
-    if (user != nullptr && user->GetUserRole() == role) ++count;
-  }
-  return count;
-}
-
 ITgroupMicListUser* CTgroupChannelMicList::GetMicUserAt(uint32_t position) {
-  if (position >= order_.size()) return nullptr;
-  return users_.Find(order_[position]->GetOrderUserID());
+  if (position >= order_.Size()) return nullptr;
+  return users_.Find(order_.KeyAt(order_.SlotAt(position)));
 }
 
 uint32_t CTgroupChannelMicList::GetFirstMicOrderUserID() {
-  return order_.empty() ? 0 : order_.front()->GetOrderUserID();
+  return order_.Size() == 0 ? 0 : order_.KeyAt(order_.SlotAt(0));
 }
 
 void CTgroupChannelMicList::MoveMicOrderToFront(uint32_t userId) {
-  const Order::iterator it = FindOrder(userId);
-  if (it != order_.end()) std::rotate(order_.begin(), it, it + 1);
+  const uint32_t slot = order_.First(userId);
+  if (slot == order_.kNone) return;
+  std::unique_ptr<CTGroupMicListOrder> entry = std::move(order_.ValueAt(slot));
+  order_.Erase(slot);
+  // The place the entry leaves is room enough, so the move cannot fail.
+  if (order_.Reserve(true)) order_.Push(true, userId, std::move(entry));
 }
 
 uint32_t CTgroupChannelMicList::GetMicOrderEntries(ITgroupMicListOrderInfo** entries, uint32_t capacity) {
-  return CopyOut(entries, capacity, order_.size(), [this](uint32_t i) -> ITgroupMicListOrderInfo* { return order_[i].get(); });
+  return CopyOrder(entries, capacity, order_,
+                   [this](uint32_t slot) -> ITgroupMicListOrderInfo* { return order_.ValueAt(slot).get(); });
 }
 
 ITgroupMicListOrderInfo* CTgroupChannelMicList::AddMicOrder(uint32_t userId) {
   // Everything that can fail comes before the old entry goes, so a failed
   // call leaves the order exactly as it was.
-  std::unique_ptr<CTGroupMicListOrder> entry = MakeOwned<CTGroupMicListOrder>(userId);
+  std::unique_ptr<CTGroupMicListOrder> entry = MakeOwned<CTGroupMicListOrder>(userId, this);
   if (entry == nullptr) return nullptr;
-  if (!ReserveOneMore(order_)) return nullptr;
-  RemoveMicOrder(userId);
-  order_.push_back(std::move(entry));
-  return order_.back().get();
+  if (!order_.Reserve(false)) return nullptr;
+  EraseFirst(userId);
+  CTGroupMicListOrder* added = entry.get();
+  order_.Push(false, userId, std::move(entry));
+  CountEntries(userId, 1);
+  return added;
 }
 
 ITgroupMicListOrderInfo* CTgroupChannelMicList::GetMicOrderEntry(uint32_t userId) {
-  const Order::iterator it = FindOrder(userId);
-  return it == order_.end() ? nullptr : it->get();
+  const uint32_t slot = order_.First(userId);
+  return slot == order_.kNone ? nullptr : order_.ValueAt(slot).get();
 }
 
 int32_t CTgroupChannelMicList::GetMicOrderIndex(uint32_t userId) {
-  const Order::iterator it = FindOrder(userId);
-  return it == order_.end() ? -1 : static_cast<int32_t>(it - order_.begin());
+  const uint32_t slot = order_.First(userId);
+  return slot == order_.kNone ? -1 : static_cast<int32_t>(order_.Position(slot));
+}
+
+void CTgroupChannelMicList::EraseFirst(uint32_t userId) {
+  const uint32_t slot = order_.First(userId);
+  if (slot == order_.kNone) return;
+  order_.Erase(slot);
+  CountEntries(userId, -1);
 }
 
 void CTgroupChannelMicList::RemoveMicOrder(uint32_t userId) {
-  const Order::iterator it = FindOrder(userId);
-  if (it != order_.end()) order_.erase(it);
+  EraseFirst(userId);
+  order_.Tidy();
 }
 
 uint32_t CTgroupChannelMicList::GetMicUsersInOrder(ITgroupMicListUser** users, uint32_t capacity) {
-  return CopyOut(users, capacity, order_.size(),
-                 [this](uint32_t i) -> ITgroupMicListUser* { return users_.Find(order_[i]->GetOrderUserID()); });
+  return CopyOrder(users, capacity, order_,
+                   [this](uint32_t slot) -> ITgroupMicListUser* { return users_.Find(order_.KeyAt(slot)); });
 }
 
 }  // namespace qz

@@ -5,22 +5,25 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "dc/ChannelLists.h"
+#include "channel/indexed_order.h"
 #include "channel/user_records.h"
 #include "participants/role_users.h"
 
 namespace qz {
 
+class CTgroupChannelMicList;
+
 // Destroyed directly by the mic list (its table has no destructor), hence
 // final.
 class CTGroupMicListOrder final : public ITgroupMicListOrderInfo {
  public:
-  explicit CTGroupMicListOrder(uint32_t userId) : user_id_(userId) {}
+  CTGroupMicListOrder(uint32_t userId, CTgroupChannelMicList* list) : list_(list), user_id_(userId) {}
 
   uint32_t STDMETHODCALLTYPE GetOrderUserID() override { return user_id_; }
-  void STDMETHODCALLTYPE SetOrderUserID(uint32_t userId) override { user_id_ = userId; }
+  // The list finds entries by user id, so it hears of every change.
+  void STDMETHODCALLTYPE SetOrderUserID(uint32_t userId) override;
   uint8_t STDMETHODCALLTYPE GetOrderState() override { return state_; }
   void STDMETHODCALLTYPE SetOrderState(uint8_t state) override { state_ = state; }
   uint32_t STDMETHODCALLTYPE GetOrderValueA() override { return value_a_; }
@@ -29,10 +32,25 @@ class CTGroupMicListOrder final : public ITgroupMicListOrderInfo {
   void STDMETHODCALLTYPE SetOrderValueB(uint32_t value) override { value_b_ = value; }
 
  private:
+  CTgroupChannelMicList* list_;
   uint32_t user_id_;
   uint8_t state_ = 0;
   uint32_t value_a_ = 0;
   uint32_t value_b_ = 0;
+};
+
+// A mic user whose role the list counts over the order, so the list hears
+// of every change of it; it is filed under `key`, whatever its user id
+// becomes.
+class CMicListUser final : public CTgroupMicUser {
+ public:
+  CMicListUser(uint32_t key, CTgroupChannelMicList* list) : CTgroupMicUser(key), list_(list), key_(key) {}
+
+  void STDMETHODCALLTYPE SetUserRole(uint8_t role) override;
+
+ private:
+  CTgroupChannelMicList* list_;
+  uint32_t key_;
 };
 
 class CTgroupChannelMicList : public ITGroupMicList {
@@ -46,35 +64,41 @@ class CTgroupChannelMicList : public ITGroupMicList {
   void STDMETHODCALLTYPE SetMicValue(uint32_t value) override { mic_value_ = value; }
   uint32_t STDMETHODCALLTYPE GetMicValue() override { return mic_value_; }
   void STDMETHODCALLTYPE ClearMicList() override;
-  uint32_t STDMETHODCALLTYPE GetMicOrderCount() override { return static_cast<uint32_t>(order_.size()); }
+  uint32_t STDMETHODCALLTYPE GetMicOrderCount() override { return order_.Size(); }
   bool STDMETHODCALLTYPE IsInMicOrder(uint32_t userId) override { return GetMicOrderIndex(userId) >= 0; }
   void STDMETHODCALLTYPE RemoveMic(uint32_t userId) override;
-  uint32_t STDMETHODCALLTYPE GetMicOrderRoleCount(uint8_t role) override;
+  uint32_t STDMETHODCALLTYPE GetMicOrderRoleCount(uint8_t role) override { return role_counts_[role]; }
   ITgroupMicListUser* STDMETHODCALLTYPE GetMicUserAt(uint32_t position) override;
   uint32_t STDMETHODCALLTYPE GetFirstMicOrderUserID() override;
-  void STDMETHODCALLTYPE ClearMicOrder() override { order_.clear(); }
+  void STDMETHODCALLTYPE ClearMicOrder() override;
   void STDMETHODCALLTYPE MoveMicOrderToFront(uint32_t userId) override;
   uint32_t STDMETHODCALLTYPE GetMicOrderEntries(ITgroupMicListOrderInfo** entries, uint32_t capacity) override;
   ITgroupMicListOrderInfo* STDMETHODCALLTYPE AddMicOrder(uint32_t userId) override;
   ITgroupMicListOrderInfo* STDMETHODCALLTYPE GetMicOrderEntry(uint32_t userId) override;
   int32_t STDMETHODCALLTYPE GetMicOrderIndex(uint32_t userId) override;
   void STDMETHODCALLTYPE RemoveMicOrder(uint32_t userId) override;
-  void STDMETHODCALLTYPE RemoveAllMicUsers() override { users_.Clear(); }
-  void STDMETHODCALLTYPE RemoveMicUser(uint32_t userId) override { users_.Remove(userId); }
-  ITgroupMicListUser* STDMETHODCALLTYPE AddMicUser(uint32_t userId) override { return users_.Add(userId); }
+  void STDMETHODCALLTYPE RemoveAllMicUsers() override;
+  void STDMETHODCALLTYPE RemoveMicUser(uint32_t userId) override;
+  ITgroupMicListUser* STDMETHODCALLTYPE AddMicUser(uint32_t userId) override;
   ITgroupMicListUser* STDMETHODCALLTYPE GetMicUser(uint32_t userId) override { return users_.Find(userId); }
   uint32_t STDMETHODCALLTYPE GetMicUsersInOrder(ITgroupMicListUser** users, uint32_t capacity) override;
 
   virtual ~CTgroupChannelMicList() = default;
 
+  // From the records: an entry's user id, a user's role.
+  void OrderRenamed(CTGroupMicListOrder* entry, uint32_t from, uint32_t to);
+  void RoleChanged(uint32_t userId, uint8_t from, uint8_t to);
+
  private:
-  using Order = std::vector<std::unique_ptr<CTGroupMicListOrder>>;
+  // Moves the role count of the user's record, if any, by `delta` entries.
+  void CountEntries(uint32_t userId, int32_t delta);
+  void EraseFirst(uint32_t userId);
 
-  Order::iterator FindOrder(uint32_t userId);
-
-  CRecordMap<CTgroupMicUser> users_;
+  CRecordMap<CMicListUser> users_;
   // Front first; never sorted, and free to name ids that have no record.
-  Order order_;
+  CIndexedOrder<uint32_t, std::unique_ptr<CTGroupMicListOrder>, CIdHash> order_;
+  // Per role, the order entries whose user has a record of that role.
+  uint32_t role_counts_[256] = {};
   uint32_t mic_value_ = kDefaultMicValue;
 };
 

@@ -472,6 +472,8 @@ class CTgroupChannel : public ITgroupChannel {
 
   // Roster: users by id, and bare id sets the host uses as work lists.
   std::map<uint32_t, std::unique_ptr<CTgroupUser>> users_;
+  // The users above whose mark is 1, kept by the records as they change.
+  uint32_t marked_user_count_ = 0;
   uint32_t roster_number_ = 0;
   std::set<uint32_t> pending_user_ids_;
   std::set<uint32_t> id_set_a_;

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "channel/indexed_order.h"
+#include "dc/Com.h"
 #include "frame/alloc.h"
 
 namespace qz {
@@ -47,11 +49,13 @@ class CRecordMap {
     const auto found = records_.find(userId);
     return found == records_.end() ? nullptr : found->second.get();
   }
-  // The id's record, created if there is none; null when it cannot be.
-  R* Add(uint32_t userId) {
+  // The id's record, created from the id and `extra` if there is none;
+  // null when it cannot be.
+  template <typename... Extra>
+  R* Add(uint32_t userId, Extra... extra) {
     R* existing = Find(userId);
     if (existing != nullptr) return existing;
-    std::unique_ptr<R> record = MakeOwned<R>(userId);
+    std::unique_ptr<R> record = MakeOwned<R>(userId, extra...);
     if (record == nullptr) return nullptr;
     R* added = record.get();
     if (!TryInsert([&] { records_.emplace(userId, std::move(record)); })) return nullptr;
@@ -65,49 +69,86 @@ class CRecordMap {
 };
 
 // Owned records of class R in the order added, at most one per user id when
-// filled through Add. Lookups take the first record with the id.
+// filled through Add. Lookups take the first record with the id, following
+// the host's renames through SetUserID.
 template <typename R>
 class CRecordSequence {
  public:
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
   R* Find(uint32_t userId) const {
-    const auto it = FindIt(userId);
-    return it == records_.end() ? nullptr : it->get();
+    const uint32_t slot = records_.First(userId);
+    return slot == kNone ? nullptr : records_.ValueAt(slot).get();
   }
-  R* At(uint32_t position) const { return position < records_.size() ? records_[position].get() : nullptr; }
+  R* At(uint32_t position) const {
+    return position < records_.Size() ? records_.ValueAt(records_.SlotAt(position)).get() : nullptr;
+  }
   int32_t IndexOf(uint32_t userId) const {
-    const auto it = FindIt(userId);
-    return it == records_.end() ? -1 : static_cast<int32_t>(it - records_.begin());
+    const uint32_t slot = records_.First(userId);
+    return slot == kNone ? -1 : static_cast<int32_t>(records_.Position(slot));
   }
-  uint32_t Count() const { return static_cast<uint32_t>(records_.size()); }
+  uint32_t Count() const { return records_.Size(); }
+  // How many records carry the id.
+  uint32_t CountOf(uint32_t userId) const { return records_.Count(userId); }
+  // How many records with the id `before` stand in front of the first
+  // record with the id `userId` (which must be there): a walk over the
+  // records of `before` only.
+  uint32_t CountAhead(uint32_t before, uint32_t userId) const {
+    const uint32_t target = records_.First(userId);
+    uint32_t ahead = 0;
+    for (uint32_t slot = records_.First(before); slot != kNone && slot < target; slot = records_.NextSame(slot)) ++ahead;
+    return ahead;
+  }
   // The id's record, appended if there is none; null, with nothing
   // changed, when it cannot be created.
   R* Add(uint32_t userId) {
     R* existing = Find(userId);
     if (existing != nullptr) return existing;
-    std::unique_ptr<R> record = MakeOwned<R>(userId);
-    if (record == nullptr) return nullptr;
-    if (!TryInsert([&] { records_.push_back(std::move(record)); })) return nullptr;
-    return records_.back().get();
+    std::unique_ptr<Record> record = MakeOwned<Record>(userId, this);
+    if (record == nullptr || !records_.Reserve(false)) return nullptr;
+    R* added = record.get();
+    records_.Push(false, userId, std::move(record));
+    return added;
   }
   void Remove(uint32_t userId) {
-    const auto it = FindIt(userId);
-    if (it != records_.end()) records_.erase(it);
+    const uint32_t slot = records_.First(userId);
+    if (slot == kNone) return;
+    records_.Erase(slot);
+    records_.Tidy();
   }
-  void Clear() { records_.clear(); }
+  void Clear() { records_.Clear(); }
+  // Calls f(record) for the first `limit` records, front first.
+  template <typename F>
+  void ForEach(uint32_t limit, F&& f) const {
+    records_.ForEach(limit, [&](uint32_t slot) { f(records_.ValueAt(slot).get()); });
+  }
   template <typename I>
   uint32_t CopyTo(I** array, uint32_t capacity) const {
-    return CopyOut(array, capacity, records_.size(), [this](uint32_t i) -> I* { return records_[i].get(); });
+    return CopyOrder(array, capacity, records_, [this](uint32_t slot) -> I* { return records_.ValueAt(slot).get(); });
   }
 
  private:
-  using Records = std::vector<std::unique_ptr<R>>;
+  // The record as the sequence keeps it: it reports a new user id before
+  // taking it, so the index moves it under the new id.
+  class Record final : public R {
+   public:
+    Record(uint32_t userId, CRecordSequence* owner) : R(userId), owner_(owner) {}
+    void STDMETHODCALLTYPE SetUserID(uint32_t userId) override {
+      owner_->Renamed(this, userId);
+      R::SetUserID(userId);
+    }
 
-  typename Records::const_iterator FindIt(uint32_t userId) const {
-    return std::find_if(records_.begin(), records_.end(),
-                        [userId](const std::unique_ptr<R>& record) { return record->GetUserID() == userId; });
+   private:
+    CRecordSequence* owner_;
+  };
+
+  void Renamed(Record* record, uint32_t userId) {
+    uint32_t slot = records_.First(record->GetUserID());
+    while (records_.ValueAt(slot).get() != record) slot = records_.NextSame(slot);
+    records_.Rekey(slot, userId);
   }
 
-  Records records_;
+  CIndexedOrder<uint32_t, std::unique_ptr<Record>, CIdHash> records_;
 };
 
 }  // namespace qz

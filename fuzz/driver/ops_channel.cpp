@@ -1,6 +1,8 @@
 // A live channel and the group profile, driven through their own
 // interfaces: roster, permissions, room message queue, id sets and lists,
 // keyed values, texts and the channel's reset with any mask.
+#include <map>
+#include <string>
 #include <vector>
 
 #include "fuzz/driver/driver.h"
@@ -103,8 +105,15 @@ const Op kOps[] = {
       const uint32_t id = d.in.Id();
       (void)c->IsChannelUserMember(id, d.in.Byte());
       (void)c->IsChannelUserMarked(id);
-      (void)c->GetMarkedChannelUserCount();
-      if (d.in.Bool()) c->ClearAllChannelUserMarks();
+      // Marks set on the records themselves; the count must follow.
+      if (ITgroupUser* user = c->GetChannelUser(id)) user->SetUserMark(d.in.U8() % 3);
+      if (d.in.Bool()) c->RemoveChannelUser(d.in.Id());
+      if (d.in.U8() % 8 == 0) c->ClearAllChannelUserMarks();
+      std::vector<ITgroupUser*> all(c->GetChannelUserCount());
+      all.resize(c->GetAllChannelUsers(all.data(), static_cast<uint32_t>(all.size())));
+      uint32_t marked = 0;
+      for (ITgroupUser* user : all) marked += user->GetUserMark() == 1 ? 1 : 0;
+      DCF_CHECK(c->GetMarkedChannelUserCount() == marked);
     },
     [](Driver& d) {
       ITgroupChannel* c = Channel(d);
@@ -248,13 +257,43 @@ const Op kOps[] = {
         case 4: c->AddNumberItem(index); (void)c->GetNumberItem(static_cast<int32_t>(d.in.U32())); break;
         case 5: c->SetKeyedValue(d.in.Id(), index); (void)c->GetKeyedValue(d.in.Id()); break;
         case 6: {
+          // Against a plain map of joined keys, which finds a value by
+          // walking the keys in order.
+          std::map<std::string, std::string>& model = d.state->channel_lists[c].pairs;
           const char* first = d.in.Text();
           const char* second = d.in.Text();
+          const bool whole = first != nullptr && second != nullptr;
+          const std::string key = whole ? std::string(first) + "_" + second : std::string();
           const uint8_t how = d.in.U8() % 4;
-          if (how == 0) c->AddPairEntry(first, second, d.in.Text());
-          if (how == 1) c->RemovePairEntry(first, second);
-          if (how == 2) c->RemovePairEntryByValue(first);
-          if (how == 3) (void)c->HasPairEntry(first, second);
+          if (how == 0) {
+            const char* value = d.in.Text();
+            c->AddPairEntry(first, second, value);
+            if (whole && value != nullptr) model.emplace(key, value);
+          }
+          if (how == 1) {
+            c->RemovePairEntry(first, second);
+            if (whole) model.erase(key);
+          }
+          if (how == 2) {
+            c->RemovePairEntryByValue(first);
+            if (first != nullptr) {
+              for (auto it = model.begin(); it != model.end(); ++it) {
+                if (it->second == first) {
+                  const std::size_t cut = it->first.find('_');
+                  DCF_CHECK(!c->HasPairEntry(it->first.substr(0, cut).c_str(), it->first.substr(cut + 1).c_str()));
+                  model.erase(it);
+                  break;
+                }
+              }
+            }
+          }
+          DCF_CHECK(c->HasPairEntry(first, second) == (whole && model.count(key) != 0));
+          for (const auto& entry : model) {
+            // Every kept key is there; split anywhere at an underscore it reads the same.
+            const std::size_t cut = entry.first.find('_');
+            DCF_CHECK(cut != std::string::npos);
+            DCF_CHECK(c->HasPairEntry(entry.first.substr(0, cut).c_str(), entry.first.substr(cut + 1).c_str()));
+          }
           break;
         }
         default:
@@ -263,6 +302,7 @@ const Op kOps[] = {
           c->ClearNumberItems();
           c->ClearKeyedValues();
           c->ClearPairEntries();
+          d.state->channel_lists[c].pairs.clear();
           break;
       }
     },

@@ -102,6 +102,7 @@ const Op kOps[] = {
       const uint32_t id = d.in.Id();
       if (ITgroupChannel* channel = d.dc->GetTgroupChannel(id)) {
         d.state->boards.erase(channel->GetContentBoard());
+        d.state->channel_lists.erase(channel);
         ForgetRoomKindMessages(d, id);
       }
       d.dc->RemoveTgroupChannel(id);
@@ -111,6 +112,7 @@ const Op kOps[] = {
       d.dc->RemoveAllTgroupChannel();
       d.state->channels.Clear();
       d.state->boards.clear();
+      d.state->channel_lists.clear();
       d.TouchRemembered();
     },
     [](Driver& d) { DCF_CHECK(d.dc->GetTgroupChannelCount() >= d.state->channels.map().size()); },

@@ -1,8 +1,10 @@
 // A channel's queues and lists (hand-up, mic, video, invitations), its
 // live info and function holders, and its content board, the board
 // compared with a plain list that finds items by scanning from the front.
+#include <algorithm>
 #include <deque>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "fuzz/driver/driver.h"
@@ -69,21 +71,159 @@ void CompareBoard(ITgroupContentBoard* board, const BoardModel& model) {
 uint64_t BoardKey(Input& in) { return in.U8() % 4; }
 uint32_t BoardKind(Input& in) { return in.U8() % 3; }
 
+using Lists = Driver::State::ChannelLists;
+
+// The channel's models, emptied where a Reset bit emptied the list.
+Lists& ModelOf(Driver& d, ITgroupChannel* c) {
+  Lists& m = d.state->channel_lists[c];
+  if (c->GetHandupList()->GetHandupOrderCount() == 0) m.hands.clear();
+  if (c->GetMicList()->GetMicOrderCount() == 0) m.mic.clear();
+  if (c->GetDoubleVideoUserList()->GetDoubleVideoUserCount() == 0) m.video.clear();
+  if (c->GetInvitedVideoUserList()->GetInvitedVideoUserCount() == 0) m.invited_video.clear();
+  if (c->GetInvitedMicUserList()->GetInvitedMicUserCount() == 0) m.invited_mic.clear();
+  return m;
+}
+
+template <typename T, typename Id>
+int32_t FirstOf(const std::vector<T>& v, uint32_t id, Id id_of) {
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (id_of(v[i]) == id) return static_cast<int32_t>(i);
+  return -1;
+}
+template <typename T, typename Id>
+void EraseFirstOf(std::vector<T>& v, uint32_t id, Id id_of) {
+  const int32_t i = FirstOf(v, id, id_of);
+  if (i >= 0) v.erase(v.begin() + i);
+}
+uint32_t Same(uint32_t id) { return id; }
+uint32_t OrderId(ITgroupMicListOrderInfo* e) { return e->GetOrderUserID(); }
+template <typename R>
+uint32_t UserId(R* r) { return r->GetUserID(); }
+
+// The whole sequence, through the list's own copy.
+template <typename T, typename Copy>
+std::vector<T> All(uint32_t count, Copy copy) {
+  std::vector<T> all(count + 1);
+  all.resize(copy(all.data(), static_cast<uint32_t>(all.size())));
+  return all;
+}
+
+void CompareHands(ITGroupHandupList* hands, const std::vector<uint32_t>& model, uint32_t id) {
+  DCF_CHECK(hands->GetHandupOrderCount() == model.size());
+  DCF_CHECK(All<uint32_t>(static_cast<uint32_t>(model.size()),
+                          [&](uint32_t* a, uint32_t n) { return hands->GetHandupOrder(a, n); }) == model);
+  const auto users = All<ITgroupHandupListUser*>(
+      static_cast<uint32_t>(model.size()), [&](ITgroupHandupListUser** a, uint32_t n) { return hands->GetHandupUsersInOrder(a, n); });
+  DCF_CHECK(users.size() == model.size());
+  for (std::size_t i = 0; i < users.size() && i < model.size(); ++i) DCF_CHECK(users[i] == hands->GetHandupUser(model[i]));
+  for (uint32_t probe : {id, model.empty() ? id : model.back(), model.empty() ? id : model.front()}) {
+    const int32_t first = FirstOf(model, probe, Same);
+    DCF_CHECK(hands->GetHandupOrderIndex(probe) == first);
+    DCF_CHECK(hands->FindHandupOrderIndex(probe) == first);
+    DCF_CHECK(hands->IsInHandupOrder(probe) == (first >= 0));
+  }
+}
+
+void CompareMic(ITGroupMicList* mic, const std::vector<ITgroupMicListOrderInfo*>& model, uint32_t id, uint8_t role) {
+  DCF_CHECK(mic->GetMicOrderCount() == model.size());
+  DCF_CHECK(All<ITgroupMicListOrderInfo*>(static_cast<uint32_t>(model.size()), [&](ITgroupMicListOrderInfo** a, uint32_t n) {
+              return mic->GetMicOrderEntries(a, n);
+            }) == model);
+  DCF_CHECK(mic->GetFirstMicOrderUserID() == (model.empty() ? 0 : model.front()->GetOrderUserID()));
+  for (uint32_t probe : {id, model.empty() ? id : model.back()->GetOrderUserID()}) {
+    const int32_t first = FirstOf(model, probe, OrderId);
+    DCF_CHECK(mic->GetMicOrderIndex(probe) == first);
+    DCF_CHECK(mic->IsInMicOrder(probe) == (first >= 0));
+    DCF_CHECK(mic->GetMicOrderEntry(probe) == (first >= 0 ? model[first] : nullptr));
+  }
+  for (uint32_t position : {0u, static_cast<uint32_t>(model.size()) / 2, static_cast<uint32_t>(model.size())}) {
+    ITgroupMicListUser* expected = position < model.size() ? mic->GetMicUser(model[position]->GetOrderUserID()) : nullptr;
+    DCF_CHECK(mic->GetMicUserAt(position) == expected);
+  }
+  // The role counts, by asking each entry's record.
+  uint32_t counted[256] = {};
+  for (ITgroupMicListOrderInfo* entry : model) {
+    if (ITgroupMicListUser* user = mic->GetMicUser(entry->GetOrderUserID())) ++counted[user->GetUserRole()];
+  }
+  DCF_CHECK(mic->GetMicOrderRoleCount(role) == counted[role]);
+  DCF_CHECK(mic->GetMicOrderRoleCount(0) == counted[0]);
+}
+
+// The three record lists share their model's shape; Find/At/Index/Is are
+// given as the list's own operations.
+template <typename R, typename Copy, typename Find, typename At, typename Is>
+void CompareRecords(const std::vector<R*>& model, uint32_t count, Copy copy, Find find, At at, Is is, uint32_t id) {
+  DCF_CHECK(count == model.size());
+  DCF_CHECK(All<R*>(static_cast<uint32_t>(model.size()), copy) == model);
+  for (uint32_t probe : {id, model.empty() ? id : model.back()->GetUserID()}) {
+    const int32_t first = FirstOf(model, probe, UserId<R>);
+    DCF_CHECK(find(probe) == (first >= 0 ? model[first] : nullptr));
+    DCF_CHECK(is(probe) == (first >= 0));
+  }
+  for (uint32_t position : {0u, static_cast<uint32_t>(model.size()) / 2, static_cast<uint32_t>(model.size())})
+    DCF_CHECK(at(position) == (position < model.size() ? model[position] : nullptr));
+}
+
+// The video window of `id` as documented: the VS holder and the
+// double-video users, each lecturer entry moved to the front as it comes.
+uint32_t VideoWindowOf(ITgroupChannel* c, const std::vector<ITgroupDoubleVideoUser*>& video, uint32_t id) {
+  const uint32_t lecturer = c->GetLecturerID();
+  if (id == lecturer) return 0;
+  std::deque<uint32_t> s;
+  bool placed = false;
+  if (c->GetVSState() != 0) {
+    s.push_back(c->GetVSUser()->GetUserID());
+    placed = s.back() == lecturer;
+  }
+  for (ITgroupDoubleVideoUser* user : video) {
+    if (user->GetUserID() == lecturer) {
+      s.push_front(lecturer);
+      placed = true;
+    } else {
+      s.push_back(user->GetUserID());
+    }
+  }
+  uint32_t index = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == id) {
+      index = static_cast<uint32_t>(i);
+      break;
+    }
+  }
+  if (!placed && c->IsUserInMicOrder(lecturer)) ++index;
+  return index;
+}
+
+// A record the host renames: the lists must find it under its new id.
+template <typename R>
+void Rename(Input& in, const std::vector<R*>& model, uint32_t id) {
+  if (!model.empty()) model[in.U8() % model.size()]->SetUserID(id);
+}
+
 const Op kOps[] = {
-    // Hand-up list.
+    // Hand-up list, against its model.
     [](Driver& d) {
       ITgroupChannel* c = Channel(d);
       if (c == nullptr) return;
       ITGroupHandupList* hands = c->GetHandupList();
+      std::vector<uint32_t>& model = ModelOf(d, c).hands;
       const uint32_t id = d.in.Id();
       switch (d.in.U8() % 10) {
         case 0: TouchProfile(d.in, hands->AddHandupUser(id)); break;
         case 1: hands->RemoveHandupUser(id); break;
-        case 2: hands->AddToHandupOrder(id); break;
-        case 3: hands->RemoveFromHandupOrder(id); break;
+        case 2:
+          hands->AddToHandupOrder(id);
+          EraseFirstOf(model, id, Same);
+          model.push_back(id);
+          break;
+        case 3:
+          hands->RemoveFromHandupOrder(id);
+          EraseFirstOf(model, id, Same);
+          break;
         case 4: {
           Ids ids(d.in);
           hands->SetHandupOrder(ids.data(), ids.count);
+          model.assign(ids.data(), ids.data() == nullptr ? ids.data() : ids.data() + ids.count);
           break;
         }
         case 5: {
@@ -96,30 +236,52 @@ const Op kOps[] = {
           out.Verify(hands->GetHandupUsersInOrder(out.data(), out.capacity()));
           break;
         }
-        case 7: (void)hands->GetHandupOrderIndex(id); (void)hands->FindHandupOrderIndex(id); (void)hands->IsInHandupOrder(id); break;
-        case 8: hands->RemoveHandup(id); break;
+        case 7: break;
+        case 8:
+          hands->RemoveHandup(id);
+          EraseFirstOf(model, id, Same);
+          break;
         default:
-          if (d.in.Bool()) hands->ClearHandupOrder(); else hands->ClearHandupList();
+          if (d.in.Bool()) {
+            hands->ClearHandupOrder();
+          } else {
+            hands->ClearHandupList();
+          }
+          model.clear();
           if (d.in.Bool()) hands->RemoveAllHandupUsers();
           break;
       }
+      CompareHands(hands, model, id);
     },
-    // Mic list and mic order.
+    // Mic list and mic order, against the order's model.
     [](Driver& d) {
       ITgroupChannel* c = Channel(d);
       if (c == nullptr) return;
       ITGroupMicList* mic = c->GetMicList();
+      std::vector<ITgroupMicListOrderInfo*>& model = ModelOf(d, c).mic;
       const uint32_t id = d.in.Id();
-      switch (d.in.U8() % 11) {
+      switch (d.in.U8() % 12) {
         case 0: TouchProfile(d.in, mic->AddMicUser(id)); break;
         case 1: mic->RemoveMicUser(id); break;
         case 2: {
+          // The model lets go of the entry before the list destroys it.
+          EraseFirstOf(model, id, OrderId);
           ITgroupMicListOrderInfo* entry = mic->AddMicOrder(id);
-          if (entry != nullptr) entry->SetOrderState(d.in.Byte());
+          DCF_CHECK(entry != nullptr);
+          model.push_back(entry);
+          entry->SetOrderState(d.in.Byte());
           break;
         }
-        case 3: mic->RemoveMicOrder(id); break;
-        case 4: mic->MoveMicOrderToFront(id); break;
+        case 3:
+          EraseFirstOf(model, id, OrderId);
+          mic->RemoveMicOrder(id);
+          break;
+        case 4: {
+          mic->MoveMicOrderToFront(id);
+          const int32_t first = FirstOf(model, id, OrderId);
+          if (first >= 0) std::rotate(model.begin(), model.begin() + first, model.begin() + first + 1);
+          break;
+        }
         case 5: {
           OutArray<ITgroupMicListOrderInfo*> out(d.in);
           out.Verify(mic->GetMicOrderEntries(out.data(), out.capacity()));
@@ -132,41 +294,66 @@ const Op kOps[] = {
         }
         case 7: TouchProfile(d.in, mic->GetMicUserAt(d.in.U8() % 4 == 0 ? d.in.U32() : d.in.U8() % 6)); break;
         case 8:
-          (void)mic->GetMicOrderIndex(id);
-          (void)mic->GetMicOrderRoleCount(d.in.Byte());
-          (void)mic->GetFirstMicOrderUserID();
-          (void)mic->IsInMicOrder(id);
+          // The host renumbers an entry directly; lookups must follow.
+          if (!model.empty()) model[d.in.U8() % model.size()]->SetOrderUserID(id);
           break;
-        case 9: mic->RemoveMic(id); break;
+        case 9:
+          EraseFirstOf(model, id, OrderId);
+          mic->RemoveMic(id);
+          break;
+        case 10: TouchProfile(d.in, mic->GetMicUser(id)); break;
         default:
-          if (d.in.Bool()) mic->ClearMicOrder(); else mic->ClearMicList();
+          if (d.in.Bool()) {
+            mic->ClearMicOrder();
+          } else {
+            mic->ClearMicList();
+          }
+          model.clear();
           if (d.in.Bool()) mic->RemoveAllMicUsers();
           break;
       }
+      CompareMic(mic, model, id, d.in.Byte());
     },
-    // Double video and invitations.
+    // Double video and invitations, against their models.
     [](Driver& d) {
       ITgroupChannel* c = Channel(d);
       if (c == nullptr) return;
+      Lists& m = ModelOf(d, c);
       const uint32_t id = d.in.Id();
-      const uint32_t position = d.in.U8() % 4 == 0 ? d.in.U32() : d.in.U8() % 6;
       ITgroupDoubleVideoUserList* video = c->GetDoubleVideoUserList();
       ITgroupInvitedVideoUserList* invited = c->GetInvitedVideoUserList();
       ITgroupInvitedMicUserList* mic = c->GetInvitedMicUserList();
-      switch (d.in.U8() % 9) {
-        case 0: TouchProfile(d.in, video->AddDoubleVideoUser(id)); break;
-        case 1: video->RemoveDoubleVideoUser(id); break;
+      auto add = [&](auto* list_model, auto* added) {
+        DCF_CHECK(added != nullptr);
+        const int32_t first = FirstOf(*list_model, id, UserId<std::remove_pointer_t<decltype(added)>>);
+        if (first >= 0) {
+          DCF_CHECK((*list_model)[first] == added);
+        } else {
+          list_model->push_back(added);
+        }
+        TouchProfile(d.in, added);
+      };
+      switch (d.in.U8() % 11) {
+        case 0: add(&m.video, video->AddDoubleVideoUser(id)); break;
+        case 1:
+          EraseFirstOf(m.video, id, UserId<ITgroupDoubleVideoUser>);
+          video->RemoveDoubleVideoUser(id);
+          break;
         case 2: {
           OutArray<ITgroupDoubleVideoUser*> out(d.in);
           out.Verify(video->GetAllDoubleVideoUsers(out.data(), out.capacity()));
-          TouchProfile(d.in, video->GetDoubleVideoUserAt(position));
-          (void)video->GetDoubleVideoUserIndex(id);
           break;
         }
-        case 3: TouchProfile(d.in, invited->AddInvitedVideoUser(id)); break;
-        case 4: invited->RemoveInvitedVideoUser(id); TouchProfile(d.in, invited->GetInvitedVideoUserAt(position)); break;
-        case 5: TouchProfile(d.in, mic->AddInvitedMicUser(id)); break;
-        case 6: mic->RemoveInvitedMicUser(id); TouchProfile(d.in, mic->GetInvitedMicUserAt(position)); break;
+        case 3: add(&m.invited_video, invited->AddInvitedVideoUser(id)); break;
+        case 4:
+          EraseFirstOf(m.invited_video, id, UserId<ITgroupInvitedVideoUser>);
+          invited->RemoveInvitedVideoUser(id);
+          break;
+        case 5: add(&m.invited_mic, mic->AddInvitedMicUser(id)); break;
+        case 6:
+          EraseFirstOf(m.invited_mic, id, UserId<ITgroupInvitedMicUser>);
+          mic->RemoveInvitedMicUser(id);
+          break;
         case 7: {
           OutArray<ITgroupInvitedMicUser*> out(d.in);
           out.Verify(mic->GetAllInvitedMicUsers(out.data(), out.capacity()));
@@ -174,12 +361,54 @@ const Op kOps[] = {
           out2.Verify(invited->GetAllInvitedVideoUsers(out2.data(), out2.capacity()));
           break;
         }
+        case 8:
+          switch (d.in.U8() % 3) {
+            case 0: Rename(d.in, m.video, id); break;
+            case 1: Rename(d.in, m.invited_video, id); break;
+            default: Rename(d.in, m.invited_mic, id); break;
+          }
+          break;
+        case 9:
+          // The lecturer, the VS holder and the mic order that the video
+          // window of a user depends on.
+          switch (d.in.U8() % 3) {
+            case 0: c->GetLiveInfo()->GetLecturer()->SetUserID(d.in.Bool() ? id : 0); break;
+            case 1: c->GetVSUser()->SetUserID(id); break;
+            default: c->SetVSState(d.in.Byte()); break;
+          }
+          break;
         default:
           video->RemoveAllDoubleVideoUsers();
-          if (d.in.Bool()) invited->RemoveAllInvitedVideoUsers();
-          if (d.in.Bool()) mic->RemoveAllInvitedMicUsers();
+          m.video.clear();
+          if (d.in.Bool()) {
+            invited->RemoveAllInvitedVideoUsers();
+            m.invited_video.clear();
+          }
+          if (d.in.Bool()) {
+            mic->RemoveAllInvitedMicUsers();
+            m.invited_mic.clear();
+          }
           break;
       }
+      CompareRecords(
+          m.video, video->GetDoubleVideoUserCount(),
+          [&](ITgroupDoubleVideoUser** a, uint32_t n) { return video->GetAllDoubleVideoUsers(a, n); },
+          [&](uint32_t i) { return video->GetDoubleVideoUser(i); }, [&](uint32_t p) { return video->GetDoubleVideoUserAt(p); },
+          [&](uint32_t i) { return video->IsDoubleVideoUser(i); }, id);
+      DCF_CHECK(video->GetDoubleVideoUserIndex(id) == FirstOf(m.video, id, UserId<ITgroupDoubleVideoUser>));
+      CompareRecords(
+          m.invited_video, invited->GetInvitedVideoUserCount(),
+          [&](ITgroupInvitedVideoUser** a, uint32_t n) { return invited->GetAllInvitedVideoUsers(a, n); },
+          [&](uint32_t i) { return invited->GetInvitedVideoUser(i); },
+          [&](uint32_t p) { return invited->GetInvitedVideoUserAt(p); }, [&](uint32_t i) { return invited->IsInvitedVideoUser(i); },
+          id);
+      CompareRecords(
+          m.invited_mic, mic->GetInvitedMicUserCount(),
+          [&](ITgroupInvitedMicUser** a, uint32_t n) { return mic->GetAllInvitedMicUsers(a, n); },
+          [&](uint32_t i) { return mic->GetInvitedMicUser(i); }, [&](uint32_t p) { return mic->GetInvitedMicUserAt(p); },
+          [&](uint32_t i) { return mic->IsInvitedMicUser(i); }, id);
+      for (uint32_t probe : {id, c->GetLecturerID(), c->GetVSUser()->GetUserID(), m.video.empty() ? id : m.video.back()->GetUserID()})
+        DCF_CHECK(c->GetVideoUserIndex(probe) == VideoWindowOf(c, m.video, probe));
     },
     // Live info, lecturer and the function holders.
     [](Driver& d) {

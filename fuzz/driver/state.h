@@ -46,6 +46,18 @@ struct Driver::State {
   // lives as long as its channel).
   std::map<ITgroupContentBoard*, std::deque<ITgroupBoardItemInfo*>> boards;
 
+  // Each channel's queues, lists and pair entries as plain sequences that
+  // answer by scanning from the front.
+  struct ChannelLists {
+    std::vector<uint32_t> hands;
+    std::vector<ITgroupMicListOrderInfo*> mic;
+    std::vector<ITgroupDoubleVideoUser*> video;
+    std::vector<ITgroupInvitedVideoUser*> invited_video;
+    std::vector<ITgroupInvitedMicUser*> invited_mic;
+    std::map<std::string, std::string> pairs;  // by joined key
+  };
+  std::map<ITgroupChannel*, ChannelLists> channel_lists;
+
   // Chat histories, with their model.
   ChatModel chat;
 
@@ -82,6 +94,7 @@ struct Driver::State {
     recent.Clear();
     chat.Clear();
     boards.clear();
+    channel_lists.clear();
     account_msgs.clear();
     verify.clear();
   }

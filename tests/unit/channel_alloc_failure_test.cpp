@@ -200,4 +200,121 @@ TEST_F(ChannelAllocFailure, RegistryStoresWholeEntitiesOrNothing) {
       });
 }
 
+// The lists' indexes grow as entries come: an add whose room cannot be had
+// fails whole (null, or nothing added), and the list answers as before. A
+// move within a list (a hand raised again, a mic entry put first) takes
+// the place it leaves and never fails.
+TEST_F(ChannelAllocFailure, ListsThatCannotGrowStayAsTheyWere) {
+  qz::CTgroupChannel channel;
+  ITGroupHandupList* hands = channel.GetHandupList();
+  ITGroupMicList* mic = channel.GetMicList();
+  ITgroupDoubleVideoUserList* video = channel.GetDoubleVideoUserList();
+  ITgroupContentBoard* board = channel.GetContentBoard();
+  mic->AddMicUser(3)->SetUserRole(2);
+  // Enough entries that the next ones need a larger index, whichever n fails.
+  for (uint32_t id = 1; id <= 8; ++id) {
+    hands->AddToHandupOrder(id);
+    mic->AddMicOrder(id);
+    video->AddDoubleVideoUser(id);
+    board->AddBoardItemBack(id, 0, "x");
+  }
+  for (uint32_t round = 0; round < 24; ++round) {
+    const uint32_t id = 100 + round;
+    const uint32_t hand_count = hands->GetHandupOrderCount();
+    FailEachAllocationInTurn([&] { hands->AddToHandupOrder(id); },
+                             [&](bool) {
+                               const bool added = hands->GetHandupOrderCount() == hand_count + 1;
+                               EXPECT_EQ(hands->GetHandupOrderIndex(id), added ? static_cast<int32_t>(hand_count) : -1);
+                               if (!added) {
+  EXPECT_EQ(hands->GetHandupOrderCount(), hand_count);
+}
+                               hands->RemoveFromHandupOrder(id);
+                               hands->AddToHandupOrder(id);
+                             });
+    ITgroupMicListOrderInfo* entry = nullptr;
+    const uint32_t mic_count = mic->GetMicOrderCount();
+    FailEachAllocationInTurn([&] { entry = mic->AddMicOrder(id); },
+                             [&](bool failed) {
+                               EXPECT_EQ(mic->GetMicOrderCount(), mic_count + (entry != nullptr ? 1 : 0));
+                               EXPECT_EQ(mic->GetMicOrderEntry(id), entry);
+                               if (entry == nullptr) {
+  EXPECT_TRUE(failed);
+}
+                               EXPECT_EQ(mic->GetMicOrderRoleCount(2), 1u);
+                               mic->RemoveMicOrder(id);
+                             });
+    mic->AddMicOrder(id);
+    ITgroupDoubleVideoUser* user = nullptr;
+    const uint32_t video_count = video->GetDoubleVideoUserCount();
+    FailEachAllocationInTurn([&] { user = video->AddDoubleVideoUser(id); },
+                             [&](bool failed) {
+                               EXPECT_EQ(video->GetDoubleVideoUserCount(), video_count + (user != nullptr ? 1 : 0));
+                               EXPECT_EQ(video->GetDoubleVideoUser(id), user);
+                               if (user == nullptr) {
+  EXPECT_TRUE(failed);
+}
+                               video->RemoveDoubleVideoUser(id);
+                             });
+    video->AddDoubleVideoUser(id);
+    ITgroupBoardItemInfo* item = nullptr;
+    const uint32_t board_count = board->GetBoardItemCount();
+    FailEachAllocationInTurn([&] { item = round % 2 ? board->AddBoardItemFront(id, 0, "y") : board->AddBoardItemBack(id, 0, "y"); },
+                             [&](bool failed) {
+                               EXPECT_EQ(board->GetBoardItemCount(), board_count + (item != nullptr ? 1 : 0));
+                               EXPECT_EQ(board->FindBoardItem(id, 0), item);
+                               if (item == nullptr) {
+  EXPECT_TRUE(failed);
+}
+                               board->RemoveBoardItem(id, 0);
+                             });
+    board->AddBoardItemFront(id, 0, "y");
+  }
+  // Moves under failing allocations: each one happens.
+  for (uint32_t id = 1; id <= 8; ++id) {
+    FailEachAllocationInTurn([&] { hands->AddToHandupOrder(id); },
+                             [&](bool) {
+                               EXPECT_EQ(hands->GetHandupOrderIndex(id), static_cast<int32_t>(hands->GetHandupOrderCount() - 1));
+                             });
+    FailEachAllocationInTurn([&] { mic->MoveMicOrderToFront(id); },
+                             [&](bool) { EXPECT_EQ(mic->GetFirstMicOrderUserID(), id); });
+  }
+}
+
+// A whole new hand-up order is built aside: when it cannot be, the old one
+// stays; a pair entry the value index cannot take is not kept.
+TEST_F(ChannelAllocFailure, WholeOrdersAndPairEntriesAreKeptOrReplacedWhole) {
+  qz::CTgroupChannel channel;
+  ITGroupHandupList* hands = channel.GetHandupList();
+  hands->AddToHandupOrder(5);
+  const uint32_t ids[] = {3, 3, 1};
+  FailEachAllocationInTurn([&] { hands->SetHandupOrder(ids, 3); },
+                           [&](bool failed) {
+                             if (hands->GetHandupOrderCount() == 1) {
+                               EXPECT_TRUE(failed);
+                               EXPECT_EQ(hands->GetHandupOrderIndex(5), 0);
+                             } else {
+                               EXPECT_EQ(hands->GetHandupOrderCount(), 3u);
+                               EXPECT_EQ(hands->GetHandupOrderIndex(1), 2);
+                             }
+                             hands->AddToHandupOrder(5);
+                             hands->SetHandupOrder(nullptr, 0);
+                             hands->AddToHandupOrder(5);
+                           });
+  channel.AddPairEntry("a", "b", "v");
+  FailEachAllocationInTurn([&] { channel.AddPairEntry("c", "d", "v"); },
+                           [&](bool failed) {
+                             const bool kept = channel.HasPairEntry("c", "d");
+                             if (!kept) {
+  EXPECT_TRUE(failed);
+}
+                             // The first entry of the value, in key order, goes.
+                             channel.RemovePairEntryByValue("v");
+                             EXPECT_FALSE(channel.HasPairEntry("a", "b"));
+                             EXPECT_EQ(channel.HasPairEntry("c", "d"), kept);
+                             channel.RemovePairEntryByValue("v");
+                             EXPECT_FALSE(channel.HasPairEntry("c", "d"));
+                             channel.AddPairEntry("a", "b", "v");
+                           });
+}
+
 }  // namespace
