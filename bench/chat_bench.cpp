@@ -1,6 +1,8 @@
 // Chat histories: heap bytes per stored message, and the operations a host
 // calls on every message it receives or pages, against the same workload
 // run on an in-memory SQLite table with the indexes the workload needs.
+// Every phase runs at two history lengths, 100 000 and 1 000 000 messages
+// (the benchmark argument); each store is filled once per length.
 //
 // The data center is driven through IDataCenter exactly as a host drives
 // it; only its creation skips the dynamic loading. Heap use is counted by
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <new>
 #include <random>
 #include <vector>
@@ -76,9 +79,10 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept { Free(p); }
 
 namespace {
 
-constexpr uint32_t kMessages = 100000;
+constexpr uint32_t kSmall = 100000;
+constexpr uint32_t kLarge = 1000000;
 constexpr uint32_t kPage = 50;
-constexpr uint32_t kPeer = 10;       // server messages, sequences 1..kMessages
+constexpr uint32_t kPeer = 10;       // server messages, sequences 1..length
 constexpr uint32_t kLocalPeer = 11;  // messages created here, bound to sequences later
 constexpr uint32_t kTgroup = 20;
 constexpr uint16_t kSkippedKind = 120;
@@ -98,44 +102,52 @@ IDataCenter* NewDataCenter() {
   return dc;
 }
 
-void FillServerMessages(IDataCenter* dc) {
-  for (uint32_t s = 1; s <= kMessages; ++s) {
+uint32_t Size(const benchmark::State& state) { return static_cast<uint32_t>(state.range(0)); }
+
+void FillServerMessages(IDataCenter* dc, uint32_t messages) {
+  for (uint32_t s = 1; s <= messages; ++s) {
     ISingleMsg* message = dc->AddSingleMsg(kPeer, Key(s));
     message->SetMessageTime(s);
     message->SetContentKind(KindOf(s));
   }
 }
 
-// Random operands drawn once, the same for both stores.
+// Random operands drawn once per length, the same for both stores. More
+// of them than a last-level cache holds look-ups for, so that a look-up
+// at a million is not served by the lines the previous round left.
 struct Operands {
-  std::vector<uint32_t> sequences;  // 1..kMessages
+  std::vector<uint32_t> sequences;  // 1..messages
   std::vector<uint32_t> page_starts;  // leave room for a full page either way
-  Operands() {
+  explicit Operands(uint32_t messages) {
     std::mt19937 random(2024);
-    for (int i = 0; i < 1 << 16; ++i) {
-      sequences.push_back(1 + random() % kMessages);
-      page_starts.push_back(kPage * 2 + random() % (kMessages - kPage * 4));
+    for (int i = 0; i < 1 << 20; ++i) {
+      sequences.push_back(1 + random() % messages);
+      page_starts.push_back(kPage * 2 + random() % (messages - kPage * 4));
     }
   }
   uint32_t Sequence(std::size_t i) const { return sequences[i & (sequences.size() - 1)]; }
   uint32_t PageStart(std::size_t i) const { return page_starts[i & (page_starts.size() - 1)]; }
 };
-const Operands& Ops() {
-  static const Operands operands;
-  return operands;
+const Operands& Ops(uint32_t messages) {
+  static std::map<uint32_t, Operands*> by_size;
+  Operands*& operands = by_size[messages];
+  if (operands == nullptr) operands = new Operands(messages);
+  return *operands;
 }
 
-// One data center for the read benchmarks: kPeer with kMessages server
-// messages, kLocalPeer with kMessages local ones (local indexes 1..kMessages).
-IDataCenter* World() {
-  static IDataCenter* dc = [] {
-    IDataCenter* created = NewDataCenter();
-    FillServerMessages(created);
-    for (uint32_t i = 1; i <= kMessages; ++i) created->CreateSingleMsg(kLocalPeer);
-    for (uint32_t i = 1; i <= kMessages; i += 2) created->BindSingleMsgSeq(kLocalPeer, i, kMessages + i);
-    for (uint32_t s = 1; s <= kMessages; s += 2) created->CheckSingleMsgSeq(kPeer, s);
-    return created;
-  }();
+// One data center per length for the read benchmarks: kPeer with `messages`
+// server messages, kLocalPeer with as many local ones (local indexes
+// 1..messages, every other one bound to sequence messages + index).
+IDataCenter* World(uint32_t messages) {
+  static std::map<uint32_t, IDataCenter*> by_size;
+  IDataCenter*& dc = by_size[messages];
+  if (dc == nullptr) {
+    dc = NewDataCenter();
+    FillServerMessages(dc, messages);
+    for (uint32_t i = 1; i <= messages; ++i) dc->CreateSingleMsg(kLocalPeer);
+    for (uint32_t i = 1; i <= messages; i += 2) dc->BindSingleMsgSeq(kLocalPeer, i, messages + i);
+    for (uint32_t s = 1; s <= messages; s += 2) dc->CheckSingleMsgSeq(kPeer, s);
+  }
   return dc;
 }
 
@@ -169,6 +181,7 @@ struct Sql {
   sqlite3_stmt* exists = nullptr;
   sqlite3_stmt* check = nullptr;
   sqlite3_stmt* trim = nullptr;
+  sqlite3_stmt* find = nullptr;
 
   Sql() {
     if (sqlite3_open(":memory:", &db) != SQLITE_OK) std::abort();
@@ -191,9 +204,10 @@ struct Sql {
     exists = Prepare(db, "SELECT 1 FROM msg WHERE peer = ?1 AND key BETWEEN ?2 AND ?3 AND time = ?4 LIMIT 1");
     check = Prepare(db, "INSERT OR IGNORE INTO seen(peer, seq) VALUES(?1, ?2)");
     trim = Prepare(db, "DELETE FROM msg WHERE peer = ?1 AND key IN (SELECT key FROM msg WHERE peer = ?1 ORDER BY key LIMIT 500)");
+    find = Prepare(db, "SELECT kind, time, value FROM msg WHERE peer = ?1 AND key = ?2");
   }
   ~Sql() {
-    for (sqlite3_stmt* s : {insert, page_older, page_newer, find_local, bind, key_of_seq, seq_of_key, exists, check, trim})
+    for (sqlite3_stmt* s : {insert, page_older, page_newer, find_local, bind, key_of_seq, seq_of_key, exists, check, trim, find})
       sqlite3_finalize(s);
     sqlite3_close(db);
   }
@@ -217,106 +231,152 @@ struct Sql {
     sqlite3_reset(statement);
     return rows;
   }
-  void FillServerMessages() {
+  void FillServerMessages(uint32_t messages) {
     Exec(db, "BEGIN");
-    for (uint32_t s = 1; s <= kMessages; ++s) Insert(kPeer, Key(s), KindOf(s), s);
+    for (uint32_t s = 1; s <= messages; ++s) Insert(kPeer, Key(s), KindOf(s), s);
     Exec(db, "COMMIT");
+  }
+  // The local index of the lowest key with it, or -1.
+  int64_t FindLocal(uint32_t peer, uint32_t index) {
+    sqlite3_bind_int64(find_local, 1, peer);
+    sqlite3_bind_int64(find_local, 2, index);
+    int64_t key = -1;
+    Rows(find_local, [&](sqlite3_stmt* s) { key = sqlite3_column_int64(s, 0); });
+    return key;
+  }
+  void Bind(uint32_t peer, int64_t key, uint32_t sequence) {
+    sqlite3_bind_int64(bind, 1, peer);
+    sqlite3_bind_int64(bind, 2, key);
+    sqlite3_bind_int64(bind, 3, sequence);
+    sqlite3_step(bind);
+    sqlite3_reset(bind);
   }
 };
 
-Sql& SqlWorld() {
-  static Sql* sql = [] {
-    Sql* created = new Sql;
-    created->FillServerMessages();
-    Exec(created->db, "BEGIN");
-    for (uint32_t i = 1; i <= kMessages; ++i) created->Insert(kLocalPeer, Key(0, i), 0, 0);
-    for (uint32_t i = 1; i <= kMessages; i += 2) {
-      sqlite3_bind_int64(created->bind, 1, kLocalPeer);
-      sqlite3_bind_int64(created->bind, 2, static_cast<sqlite3_int64>(Key(0, i)));
-      sqlite3_bind_int64(created->bind, 3, kMessages + i);
-      sqlite3_step(created->bind);
-      sqlite3_reset(created->bind);
+Sql& SqlWorld(uint32_t messages) {
+  static std::map<uint32_t, Sql*> by_size;
+  Sql*& sql = by_size[messages];
+  if (sql == nullptr) {
+    sql = new Sql;
+    sql->FillServerMessages(messages);
+    Exec(sql->db, "BEGIN");
+    for (uint32_t i = 1; i <= messages; ++i) sql->Insert(kLocalPeer, Key(0, i), 0, 0);
+    for (uint32_t i = 1; i <= messages; i += 2) sql->Bind(kLocalPeer, static_cast<int64_t>(Key(0, i)), messages + i);
+    for (uint32_t s = 1; s <= messages; s += 2) {
+      sqlite3_bind_int64(sql->check, 1, kPeer);
+      sqlite3_bind_int64(sql->check, 2, s);
+      sqlite3_step(sql->check);
+      sqlite3_reset(sql->check);
     }
-    for (uint32_t s = 1; s <= kMessages; s += 2) {
-      sqlite3_bind_int64(created->check, 1, kPeer);
-      sqlite3_bind_int64(created->check, 2, s);
-      sqlite3_step(created->check);
-      sqlite3_reset(created->check);
-    }
-    Exec(created->db, "COMMIT");
-    return created;
-  }();
+    Exec(sql->db, "COMMIT");
+  }
   return *sql;
 }
 
+// Both lengths, the shorter first.
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(kSmall)->Arg(kLarge); }
+
 // ---- Filling.
 
-void BM_Fill100k_DataCenter(benchmark::State& state) {
+void BM_Fill_DataCenter(benchmark::State& state) {
   for (auto _ : state) {
     IDataCenter* dc = NewDataCenter();
-    FillServerMessages(dc);
+    FillServerMessages(dc, Size(state));
     state.PauseTiming();
     dc->Release();
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kMessages);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * Size(state));
 }
-BENCHMARK(BM_Fill100k_DataCenter)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Fill_DataCenter)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_Fill100k_Sqlite(benchmark::State& state) {
+void BM_Fill_Sqlite(benchmark::State& state) {
   for (auto _ : state) {
     Sql* sql = new Sql;
-    sql->FillServerMessages();
+    sql->FillServerMessages(Size(state));
     state.PauseTiming();
     delete sql;
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kMessages);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * Size(state));
 }
-BENCHMARK(BM_Fill100k_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Fill_Sqlite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- Looking a message up by key.
+
+void BM_LookUp_DataCenter(benchmark::State& state) {
+  IDataCenter* dc = World(Size(state));
+  const Operands& ops = Ops(Size(state));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    ISingleMsg* message = dc->GetSingleMsg(kPeer, Key(ops.Sequence(i++)));
+    benchmark::DoNotOptimize(message->GetContentKind() + message->GetMessageTime() + message->GetMessageValue());
+  }
+}
+BENCHMARK(BM_LookUp_DataCenter)->Apply(Sizes);
+
+void BM_LookUp_Sqlite(benchmark::State& state) {
+  Sql& sql = SqlWorld(Size(state));
+  const Operands& ops = Ops(Size(state));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    sqlite3_bind_int64(sql.find, 1, kPeer);
+    sqlite3_bind_int64(sql.find, 2, static_cast<sqlite3_int64>(Key(ops.Sequence(i++))));
+    int64_t fields = 0;
+    Sql::Rows(sql.find, [&](sqlite3_stmt* s) {
+      fields = sqlite3_column_int64(s, 0) + sqlite3_column_int64(s, 1) + sqlite3_column_int64(s, 2);
+    });
+    benchmark::DoNotOptimize(fields);
+  }
+}
+BENCHMARK(BM_LookUp_Sqlite)->Apply(Sizes);
 
 // ---- Paging 50 at a time from a stored key, both directions.
 
 void BM_PageOlder50_DataCenter(benchmark::State& state) {
-  IDataCenter* dc = World();
+  IDataCenter* dc = World(Size(state));
+  const Operands& ops = Ops(Size(state));
   ISingleMsg* page[kPage];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(dc->GetSingleMsgList(kPeer, page, Key(Ops().PageStart(i++)), kPage, true));
+    benchmark::DoNotOptimize(dc->GetSingleMsgList(kPeer, page, Key(ops.PageStart(i++)), kPage, true));
   }
 }
-BENCHMARK(BM_PageOlder50_DataCenter);
+BENCHMARK(BM_PageOlder50_DataCenter)->Apply(Sizes);
 
 void BM_PageOlder50_Sqlite(benchmark::State& state) {
-  Sql& sql = SqlWorld();
+  Sql& sql = SqlWorld(Size(state));
+  const Operands& ops = Ops(Size(state));
   int64_t page[kPage];
   std::size_t i = 0;
   for (auto _ : state) {
     sqlite3_bind_int64(sql.page_older, 1, kPeer);
-    sqlite3_bind_int64(sql.page_older, 2, static_cast<sqlite3_int64>(Key(Ops().PageStart(i++))));
+    sqlite3_bind_int64(sql.page_older, 2, static_cast<sqlite3_int64>(Key(ops.PageStart(i++))));
     uint32_t n = 0;
     benchmark::DoNotOptimize(Sql::Rows(sql.page_older, [&](sqlite3_stmt* s) { page[n++] = sqlite3_column_int64(s, 0); }));
   }
 }
-BENCHMARK(BM_PageOlder50_Sqlite);
+BENCHMARK(BM_PageOlder50_Sqlite)->Apply(Sizes);
 
 void BM_PageNewer50_DataCenter(benchmark::State& state) {
-  IDataCenter* dc = World();
+  IDataCenter* dc = World(Size(state));
+  const Operands& ops = Ops(Size(state));
   ISingleMsg* page[kPage];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(dc->GetSingleMsgList(kPeer, page, Key(Ops().PageStart(i++)), kPage, false));
+    benchmark::DoNotOptimize(dc->GetSingleMsgList(kPeer, page, Key(ops.PageStart(i++)), kPage, false));
   }
 }
-BENCHMARK(BM_PageNewer50_DataCenter);
+BENCHMARK(BM_PageNewer50_DataCenter)->Apply(Sizes);
 
 void BM_PageNewer50_Sqlite(benchmark::State& state) {
-  Sql& sql = SqlWorld();
+  Sql& sql = SqlWorld(Size(state));
+  const Operands& ops = Ops(Size(state));
   int64_t page[kPage];
   std::size_t i = 0;
   for (auto _ : state) {
     sqlite3_bind_int64(sql.page_newer, 1, kPeer);
-    sqlite3_bind_int64(sql.page_newer, 2, static_cast<sqlite3_int64>(Key(Ops().PageStart(i++))));
+    sqlite3_bind_int64(sql.page_newer, 2, static_cast<sqlite3_int64>(Key(ops.PageStart(i++))));
     uint32_t n = 0;
     Sql::Rows(sql.page_newer, [&](sqlite3_stmt* s) {
       if (sqlite3_column_int(s, 1) != kSkippedKind) page[n++] = sqlite3_column_int64(s, 0);
@@ -324,61 +384,87 @@ void BM_PageNewer50_Sqlite(benchmark::State& state) {
     benchmark::DoNotOptimize(n);
   }
 }
-BENCHMARK(BM_PageNewer50_Sqlite);
+BENCHMARK(BM_PageNewer50_Sqlite)->Apply(Sizes);
 
 // The newest page, as a conversation window opens.
 void BM_PageNewest50_DataCenter(benchmark::State& state) {
-  IDataCenter* dc = World();
+  IDataCenter* dc = World(Size(state));
   ISingleMsg* page[kPage];
   for (auto _ : state) benchmark::DoNotOptimize(dc->GetSingleMsgList(kPeer, page, 0, kPage, true));
 }
-BENCHMARK(BM_PageNewest50_DataCenter);
+BENCHMARK(BM_PageNewest50_DataCenter)->Apply(Sizes);
 
 // ---- Binding local messages to server sequences and looking them up.
 
 void BM_Bind_DataCenter(benchmark::State& state) {
-  IDataCenter* dc = World();
+  IDataCenter* dc = World(Size(state));
+  const Operands& ops = Ops(Size(state));
   std::size_t i = 0;
   for (auto _ : state) {
-    const uint32_t index = Ops().Sequence(i++);
-    benchmark::DoNotOptimize(dc->BindSingleMsgSeq(kLocalPeer, index, kMessages + index));
+    const uint32_t index = ops.Sequence(i++);
+    benchmark::DoNotOptimize(dc->BindSingleMsgSeq(kLocalPeer, index, Size(state) + index));
   }
 }
-BENCHMARK(BM_Bind_DataCenter);
+BENCHMARK(BM_Bind_DataCenter)->Apply(Sizes);
 
 void BM_Bind_Sqlite(benchmark::State& state) {
-  Sql& sql = SqlWorld();
+  Sql& sql = SqlWorld(Size(state));
+  const Operands& ops = Ops(Size(state));
   std::size_t i = 0;
   for (auto _ : state) {
-    const uint32_t index = Ops().Sequence(i++);
-    sqlite3_bind_int64(sql.find_local, 1, kLocalPeer);
-    sqlite3_bind_int64(sql.find_local, 2, index);
-    int64_t key = -1;
-    Sql::Rows(sql.find_local, [&](sqlite3_stmt* s) { key = sqlite3_column_int64(s, 0); });
-    if (key >= 0) {
-      sqlite3_bind_int64(sql.bind, 1, kLocalPeer);
-      sqlite3_bind_int64(sql.bind, 2, key);
-      sqlite3_bind_int64(sql.bind, 3, kMessages + index);
-      sqlite3_step(sql.bind);
-      sqlite3_reset(sql.bind);
-    }
+    const uint32_t index = ops.Sequence(i++);
+    const int64_t key = sql.FindLocal(kLocalPeer, index);
+    if (key >= 0) sql.Bind(kLocalPeer, key, Size(state) + index);
     benchmark::DoNotOptimize(key);
   }
 }
-BENCHMARK(BM_Bind_Sqlite);
+BENCHMARK(BM_Bind_Sqlite)->Apply(Sizes);
+
+// A message sent from here into the long history: created under the next
+// local index, then bound to the sequence the server gives it. Each run
+// adds its messages to the history, so the count of runs is fixed.
+constexpr int kSends = 100000;
+
+void BM_SendAndBind_DataCenter(benchmark::State& state) {
+  IDataCenter* dc = World(Size(state));
+  static std::map<uint32_t, uint32_t> sent;  // by length: sequences given so far
+  uint32_t& sequence = sent[Size(state)];
+  for (auto _ : state) {
+    ISingleMsg* message = dc->CreateSingleMsg(kPeer);
+    const uint32_t index = static_cast<uint32_t>(message->GetMsgKey());
+    benchmark::DoNotOptimize(dc->BindSingleMsgSeq(kPeer, index, Size(state) + ++sequence));
+  }
+}
+BENCHMARK(BM_SendAndBind_DataCenter)->Apply(Sizes)->Iterations(kSends);
+
+void BM_SendAndBind_Sqlite(benchmark::State& state) {
+  Sql& sql = SqlWorld(Size(state));
+  static std::map<uint32_t, uint32_t> sent;  // by length: local indexes given so far
+  uint32_t& index = sent[Size(state)];
+  for (auto _ : state) {
+    ++index;
+    sql.Insert(kPeer, Key(Size(state), index), 0, index);
+    const int64_t key = sql.FindLocal(kPeer, index);
+    sql.Bind(kPeer, key, Size(state) + index);
+    benchmark::DoNotOptimize(key);
+  }
+}
+BENCHMARK(BM_SendAndBind_Sqlite)->Apply(Sizes)->Iterations(kSends);
 
 void BM_KeyOfSequence_DataCenter(benchmark::State& state) {
-  IDataCenter* dc = World();
+  IDataCenter* dc = World(Size(state));
+  const Operands& ops = Ops(Size(state));
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(dc->GetSingleMsgKey(kLocalPeer, kMessages + Ops().Sequence(i++)));
+  for (auto _ : state) benchmark::DoNotOptimize(dc->GetSingleMsgKey(kLocalPeer, Size(state) + ops.Sequence(i++)));
 }
-BENCHMARK(BM_KeyOfSequence_DataCenter);
+BENCHMARK(BM_KeyOfSequence_DataCenter)->Apply(Sizes);
 
 void BM_KeyOfSequence_Sqlite(benchmark::State& state) {
-  Sql& sql = SqlWorld();
+  Sql& sql = SqlWorld(Size(state));
+  const Operands& ops = Ops(Size(state));
   std::size_t i = 0;
   for (auto _ : state) {
-    const uint32_t sequence = kMessages + Ops().Sequence(i++);
+    const uint32_t sequence = Size(state) + ops.Sequence(i++);
     sqlite3_bind_int64(sql.key_of_seq, 1, kLocalPeer);
     sqlite3_bind_int64(sql.key_of_seq, 2, sequence);
     int64_t key = Key(sequence);
@@ -386,20 +472,22 @@ void BM_KeyOfSequence_Sqlite(benchmark::State& state) {
     benchmark::DoNotOptimize(key);
   }
 }
-BENCHMARK(BM_KeyOfSequence_Sqlite);
+BENCHMARK(BM_KeyOfSequence_Sqlite)->Apply(Sizes);
 
 void BM_SequenceOfKey_DataCenter(benchmark::State& state) {
-  IDataCenter* dc = World();
+  IDataCenter* dc = World(Size(state));
+  const Operands& ops = Ops(Size(state));
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(dc->GetSingleMsgSeq(kLocalPeer, Key(0, Ops().Sequence(i++))));
+  for (auto _ : state) benchmark::DoNotOptimize(dc->GetSingleMsgSeq(kLocalPeer, Key(0, ops.Sequence(i++))));
 }
-BENCHMARK(BM_SequenceOfKey_DataCenter);
+BENCHMARK(BM_SequenceOfKey_DataCenter)->Apply(Sizes);
 
 void BM_SequenceOfKey_Sqlite(benchmark::State& state) {
-  Sql& sql = SqlWorld();
+  Sql& sql = SqlWorld(Size(state));
+  const Operands& ops = Ops(Size(state));
   std::size_t i = 0;
   for (auto _ : state) {
-    const uint64_t key = Key(0, Ops().Sequence(i++));
+    const uint64_t key = Key(0, ops.Sequence(i++));
     sqlite3_bind_int64(sql.seq_of_key, 1, kLocalPeer);
     sqlite3_bind_int64(sql.seq_of_key, 2, static_cast<sqlite3_int64>(key));
     uint32_t sequence = static_cast<uint32_t>(key >> 32);
@@ -407,25 +495,27 @@ void BM_SequenceOfKey_Sqlite(benchmark::State& state) {
     benchmark::DoNotOptimize(sequence);
   }
 }
-BENCHMARK(BM_SequenceOfKey_Sqlite);
+BENCHMARK(BM_SequenceOfKey_Sqlite)->Apply(Sizes);
 
 // ---- Existence by sequence and time, and checked sequences.
 
 void BM_Exists_DataCenter(benchmark::State& state) {
-  IDataCenter* dc = World();
+  IDataCenter* dc = World(Size(state));
+  const Operands& ops = Ops(Size(state));
   std::size_t i = 0;
   for (auto _ : state) {
-    const uint32_t sequence = Ops().Sequence(i++);
+    const uint32_t sequence = ops.Sequence(i++);
     benchmark::DoNotOptimize(dc->IsExistSingleMsg(kPeer, sequence, sequence));
   }
 }
-BENCHMARK(BM_Exists_DataCenter);
+BENCHMARK(BM_Exists_DataCenter)->Apply(Sizes);
 
 void BM_Exists_Sqlite(benchmark::State& state) {
-  Sql& sql = SqlWorld();
+  Sql& sql = SqlWorld(Size(state));
+  const Operands& ops = Ops(Size(state));
   std::size_t i = 0;
   for (auto _ : state) {
-    const uint32_t sequence = Ops().Sequence(i++);
+    const uint32_t sequence = ops.Sequence(i++);
     sqlite3_bind_int64(sql.exists, 1, kPeer);
     sqlite3_bind_int64(sql.exists, 2, static_cast<sqlite3_int64>(Key(sequence)));
     sqlite3_bind_int64(sql.exists, 3, static_cast<sqlite3_int64>(Key(sequence, 0xFFFFFFFFu)));
@@ -433,27 +523,29 @@ void BM_Exists_Sqlite(benchmark::State& state) {
     benchmark::DoNotOptimize(Sql::Rows(sql.exists, [](sqlite3_stmt*) {}));
   }
 }
-BENCHMARK(BM_Exists_Sqlite);
+BENCHMARK(BM_Exists_Sqlite)->Apply(Sizes);
 
 void BM_CheckSequence_DataCenter(benchmark::State& state) {
-  IDataCenter* dc = World();
+  IDataCenter* dc = World(Size(state));
+  const Operands& ops = Ops(Size(state));
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(dc->CheckSingleMsgSeq(kPeer, Ops().Sequence(i++)));
+  for (auto _ : state) benchmark::DoNotOptimize(dc->CheckSingleMsgSeq(kPeer, ops.Sequence(i++)));
 }
-BENCHMARK(BM_CheckSequence_DataCenter);
+BENCHMARK(BM_CheckSequence_DataCenter)->Apply(Sizes);
 
 void BM_CheckSequence_Sqlite(benchmark::State& state) {
-  Sql& sql = SqlWorld();
+  Sql& sql = SqlWorld(Size(state));
+  const Operands& ops = Ops(Size(state));
   std::size_t i = 0;
   for (auto _ : state) {
     sqlite3_bind_int64(sql.check, 1, kPeer);
-    sqlite3_bind_int64(sql.check, 2, Ops().Sequence(i++));
+    sqlite3_bind_int64(sql.check, 2, ops.Sequence(i++));
     sqlite3_step(sql.check);
     benchmark::DoNotOptimize(sqlite3_changes(sql.db) == 0);
     sqlite3_reset(sql.check);
   }
 }
-BENCHMARK(BM_CheckSequence_Sqlite);
+BENCHMARK(BM_CheckSequence_Sqlite)->Apply(Sizes);
 
 // ---- A group history through many trim cycles: one add per iteration,
 // the cut of the 500 oldest at every 500th add included.
@@ -504,34 +596,34 @@ Footprint Measure(uint32_t messages, Fill fill) {
   return result;
 }
 
-void ReportFootprints() {
-  const Footprint single = Measure(kMessages, FillServerMessages);
-  const Footprint local = Measure(kMessages, [](IDataCenter* dc) {
-    for (uint32_t i = 0; i < kMessages; ++i) dc->CreateSingleMsg(kLocalPeer);
+void ReportFootprints(uint32_t messages) {
+  const Footprint single = Measure(messages, [messages](IDataCenter* dc) { FillServerMessages(dc, messages); });
+  const Footprint local = Measure(messages, [messages](IDataCenter* dc) {
+    for (uint32_t i = 0; i < messages; ++i) dc->CreateSingleMsg(kLocalPeer);
   });
-  const Footprint texted = Measure(kMessages, [](IDataCenter* dc) {
-    for (uint32_t s = 1; s <= kMessages; ++s) {
+  const Footprint texted = Measure(messages, [messages](IDataCenter* dc) {
+    for (uint32_t s = 1; s <= messages; ++s) {
       ISingleMsg* message = dc->AddSingleMsg(kPeer, Key(s));
       message->SetMessageTime(s);
       message->SetMsgText("a short chat line of forty characters..");
     }
   });
-  // A group history keeps at most 1000 messages: 100 tgroups of 1000.
-  const Footprint group = Measure(kMessages, [](IDataCenter* dc) {
-    for (uint32_t t = 1; t <= kMessages / 1000; ++t)
+  // A group history keeps at most 1000 messages: histories of 1000.
+  const Footprint group = Measure(messages, [messages](IDataCenter* dc) {
+    for (uint32_t t = 1; t <= messages / 1000; ++t)
       for (uint32_t s = 1; s <= 1000; ++s) dc->AddTgroupMsg(t, Key(s));
   });
   std::size_t sqlite_before = static_cast<std::size_t>(sqlite3_memory_used());
   Sql* sql = new Sql;
-  sql->FillServerMessages();
-  const double sqlite_bytes = static_cast<double>(static_cast<std::size_t>(sqlite3_memory_used()) - sqlite_before) / kMessages;
+  sql->FillServerMessages(messages);
+  const double sqlite_bytes = static_cast<double>(static_cast<std::size_t>(sqlite3_memory_used()) - sqlite_before) / messages;
   delete sql;
 
-  std::printf("Heap per stored message, %u messages (requested bytes / glibc chunk bytes):\n", kMessages);
+  std::printf("Heap per stored message, %u messages (requested bytes / glibc chunk bytes):\n", messages);
   std::printf("  one-to-one, fresh server message      %6.1f / %6.1f\n", single.bytes, single.chunks);
   std::printf("  one-to-one, fresh local message       %6.1f / %6.1f\n", local.bytes, local.chunks);
   std::printf("  one-to-one, with a 40-character text  %6.1f / %6.1f\n", texted.bytes, texted.chunks);
-  std::printf("  group, fresh (100 histories of 1000)  %6.1f / %6.1f\n", group.bytes, group.chunks);
+  std::printf("  group, fresh (histories of 1000)      %6.1f / %6.1f\n", group.bytes, group.chunks);
   std::printf("  SQLite row (key, kind, time), memory  %6.1f\n\n", sqlite_bytes);
   std::fflush(stdout);
 }
@@ -539,7 +631,8 @@ void ReportFootprints() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ReportFootprints();
+  ReportFootprints(kSmall);
+  ReportFootprints(kLarge);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

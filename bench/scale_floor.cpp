@@ -1,11 +1,13 @@
 // The floors: raw containers answering a keyed look-up at each n, beside
 // which the stores' look-ups are read. A sorted vector is the cache-friendly
-// ordered floor; std::map is what a node-based ordered store costs.
+// ordered floor; std::map is what a node-based ordered store costs;
+// qz::BTreeMap is the ordered map the stores use.
 #include <algorithm>
 #include <map>
 #include <vector>
 
 #include "bench/scale.h"
+#include "frame/btree_map.h"
 
 namespace {
 
@@ -43,5 +45,21 @@ void Floor_StdMapFind(benchmark::State& state) {
   }
 }
 DC_SCALE(Floor_StdMapFind);
+
+void Floor_BTreeMapFind(benchmark::State& state) {
+  const uint64_t n = static_cast<uint64_t>(state.range(0));
+  using Map = qz::BTreeMap<uint32_t, uint64_t>;
+  static std::map<uint64_t, Map> cache;
+  Map& map = cache[n];
+  if (map.empty()) {
+    for (uint32_t key : SortedKeys(n)) map.try_emplace(key, key);
+  }
+  scale::Draw draw(n);
+  for (auto _ : state) {
+    const uint32_t key = static_cast<uint32_t>(draw.Next() * 7 + 1);
+    benchmark::DoNotOptimize(map.find(key));
+  }
+}
+DC_SCALE(Floor_BTreeMapFind);
 
 }  // namespace

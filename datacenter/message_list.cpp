@@ -5,33 +5,35 @@ namespace qz {
 bool CSequenceSet::Contains(uint32_t sequence) const {
   auto after = ranges_.upper_bound(sequence);
   if (after == ranges_.begin()) return false;
-  return std::prev(after)->second >= sequence;
+  return std::prev(after).value() >= sequence;
 }
 
 bool CSequenceSet::Insert(uint32_t sequence) {
   auto after = ranges_.upper_bound(sequence);
-  if (after != ranges_.begin() && std::prev(after)->second >= sequence) return true;
+  const bool has_before = after != ranges_.begin();
+  if (has_before && std::prev(after).value() >= sequence) return true;
   // Widened so that neither end of the 32-bit range wraps.
   const uint64_t value = sequence;
-  const bool joins_before = after != ranges_.begin() && uint64_t{std::prev(after)->second} + 1 == value;
-  const bool joins_after = after != ranges_.end() && uint64_t{after->first} == value + 1;
+  const bool joins_before = has_before && uint64_t{std::prev(after).value()} + 1 == value;
+  const bool joins_after = after != ranges_.end() && uint64_t{after.key()} == value + 1;
   if (joins_before && joins_after) {
-    std::prev(after)->second = after->second;
+    std::prev(after).value() = after.value();
     ranges_.erase(after);
     return true;
   }
   if (joins_before) {
-    std::prev(after)->second = sequence;
+    std::prev(after).value() = sequence;
     return true;
   }
   if (joins_after) {
-    // Re-keying the range in place reuses its node: nothing is allocated.
-    auto node = ranges_.extract(after);
-    node.key() = sequence;
-    ranges_.insert(std::move(node));
+    // A key cannot change in place: the widened range goes in beside the
+    // old one, which then leaves, so running out of memory changes nothing.
+    const uint32_t old_first = after.key();
+    if (!ranges_.try_emplace(sequence, after.value()).second) return false;
+    ranges_.erase(old_first);
     return true;
   }
-  return TryInsert([&] { ranges_.emplace_hint(after, sequence, sequence); });
+  return ranges_.try_emplace(sequence, sequence).second;
 }
 
 template class CMessageList<CMessageSingleItem, ISingleMsg>;

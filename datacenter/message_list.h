@@ -12,19 +12,21 @@
 // answered by a tree look-up or a range of the key order, never by a walk
 // over the whole history; the indexes that make that possible are described
 // at their members. Only the removals by content kind or reference, which
-// must look at every message anyway, walk the history.
+// must look at every message anyway, walk the history. Every index is a
+// BTreeMap: a busy one-to-one history reaches a million messages, where a
+// node-per-entry tree turns each look-up into a chain of cache misses and
+// costs more heap per entry than the index is worth.
 #ifndef DATACENTER_DATACENTER_MESSAGE_LIST_H_
 #define DATACENTER_DATACENTER_MESSAGE_LIST_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "frame/alloc.h"
+#include "frame/btree_map.h"
 #include "messages/single_msg.h"
 #include "messages/tgroup_msg.h"
 
@@ -42,7 +44,7 @@ class CSequenceSet {
   std::size_t RangeCount() const { return ranges_.size(); }
 
  private:
-  std::map<uint32_t, uint32_t> ranges_;  // first → last
+  BTreeMap<uint32_t, uint32_t> ranges_;  // first → last
 };
 
 inline uint32_t SequenceOfKey(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
@@ -105,7 +107,7 @@ class CMessageList {
   uint32_t Query(I** array, uint64_t fromKey, uint32_t count, bool older, uint32_t skipA, uint32_t skipB) const;
 
  private:
-  using Messages = std::map<uint64_t, std::unique_ptr<Msg>>;
+  using Messages = BTreeMap<uint64_t, std::unique_ptr<Msg>>;
 
   // Orders keys by local index first, then by key: the first key of a local
   // index is the lower bound of the index itself (whose high half is 0).
@@ -117,6 +119,15 @@ class CMessageList {
     }
   };
 
+  // A binding as the KeyOf index orders it: by sequence, then key.
+  struct SequenceKey {
+    uint32_t sequence;
+    uint64_t key;
+    bool operator<(const SequenceKey& other) const {
+      return sequence != other.sequence ? sequence < other.sequence : key < other.key;
+    }
+  };
+
   typename Messages::iterator Erase(typename Messages::iterator it);
 
   // The history, in key order.
@@ -125,12 +136,13 @@ class CMessageList {
   // (index 0 never binds, so server messages cost nothing here), ordered by
   // local index and then key, so the first message of an index in key order
   // is one lower_bound away. Kept in step by every insertion and erasure.
-  std::set<uint64_t, ByLocalIndex> local_keys_;
+  // (The mapped byte is unused: the index is a set.)
+  BTreeMap<uint64_t, uint8_t, ByLocalIndex> local_keys_;
   // Bindings, key → sequence, for SequenceOf.
-  std::map<uint64_t, uint32_t> key_sequences_;
+  BTreeMap<uint64_t, uint32_t> key_sequences_;
   // The same bindings as (sequence, key) pairs, for KeyOf: the lowest key of
-  // a sequence is the lower bound of (sequence, 0).
-  std::set<std::pair<uint32_t, uint64_t>> sequence_keys_;
+  // a sequence is the lower bound of (sequence, 0). A set, as above.
+  BTreeMap<SequenceKey, uint8_t> sequence_keys_;
   CSequenceSet seen_;
   uint32_t next_local_index_ = 1;
   uint32_t highest_sequence_ = 0;
@@ -147,12 +159,12 @@ template <typename Msg, typename I>
 bool CMessageList<Msg, I>::Bind(uint32_t localIndex, uint32_t sequence) {
   if (localIndex == 0) return false;
   auto first = local_keys_.lower_bound(static_cast<uint64_t>(localIndex));
-  if (first == local_keys_.end() || LocalIndexOfKey(*first) != localIndex) return false;
-  const uint64_t key = *first;
-  if (key_sequences_.count(key) != 0) return true;
-  if (!TryInsert([&] { key_sequences_.emplace(key, sequence); })) return false;
-  if (!TryInsert([&] { sequence_keys_.emplace(sequence, key); })) {
-    key_sequences_.erase(key);
+  if (first == local_keys_.end() || LocalIndexOfKey(first.key()) != localIndex) return false;
+  const uint64_t key = first.key();
+  auto bound = key_sequences_.try_emplace(key, sequence);
+  if (!bound.second) return bound.first != key_sequences_.end();
+  if (!sequence_keys_.try_emplace(SequenceKey{sequence, key}, uint8_t{0}).second) {
+    key_sequences_.erase(bound.first);
     return false;
   }
   return true;
@@ -166,25 +178,24 @@ uint32_t CMessageList<Msg, I>::SequenceOf(uint64_t key) const {
 
 template <typename Msg, typename I>
 uint64_t CMessageList<Msg, I>::KeyOf(uint32_t sequence) const {
-  auto first = sequence_keys_.lower_bound(std::make_pair(sequence, uint64_t{0}));
-  if (first != sequence_keys_.end() && first->first == sequence) return first->second;
+  auto first = sequence_keys_.lower_bound(SequenceKey{sequence, 0});
+  if (first != sequence_keys_.end() && first.key().sequence == sequence) return first.key().key;
   return KeyOfSequence(sequence);
 }
 
 template <typename Msg, typename I>
 Msg* CMessageList<Msg, I>::FindOrCreate(uint64_t key) {
-  auto at = messages_.lower_bound(key);
-  if (at != messages_.end() && at->first == key) return at->second.get();
+  // One descent for both a present key and a new one: the entry is made
+  // first and filled, or taken back when the message cannot be had.
+  auto stored = messages_.try_emplace(key);
+  if (!stored.second) return stored.first != messages_.end() ? stored.first.value().get() : nullptr;
   std::unique_ptr<Msg> created = MakeOwned<Msg>();
-  if (created == nullptr) return nullptr;
-  Msg* message = created.get();
-  typename Messages::iterator stored;
-  if (!TryInsert([&] { stored = messages_.emplace_hint(at, key, std::move(created)); })) return nullptr;
-  if (LocalIndexOfKey(key) != 0 && !TryInsert([&] { local_keys_.insert(key); })) {
-    messages_.erase(stored);
+  if (created == nullptr || (LocalIndexOfKey(key) != 0 && !local_keys_.try_emplace(key, uint8_t{0}).second)) {
+    messages_.erase(stored.first);
     return nullptr;
   }
-  return message;
+  stored.first.value() = std::move(created);
+  return stored.first.value().get();
 }
 
 template <typename Msg, typename I>
@@ -195,12 +206,12 @@ Msg* CMessageList<Msg, I>::Find(uint64_t key) const {
 
 template <typename Msg, typename I>
 Msg* CMessageList<Msg, I>::Last() const {
-  return messages_.empty() ? nullptr : messages_.rbegin()->second.get();
+  return messages_.empty() ? nullptr : std::prev(messages_.end()).value().get();
 }
 
 template <typename Msg, typename I>
 typename CMessageList<Msg, I>::Messages::iterator CMessageList<Msg, I>::Erase(typename Messages::iterator it) {
-  if (LocalIndexOfKey(it->first) != 0) local_keys_.erase(it->first);
+  if (LocalIndexOfKey(it.key()) != 0) local_keys_.erase(it.key());
   return messages_.erase(it);
 }
 
@@ -212,14 +223,14 @@ void CMessageList<Msg, I>::Remove(uint64_t key) {
 
 template <typename Msg, typename I>
 void CMessageList<Msg, I>::RemoveLowest(std::size_t count) {
-  for (; count > 0 && !messages_.empty(); --count) Erase(messages_.begin());
+  for (auto it = messages_.begin(); count > 0 && it != messages_.end(); --count) it = Erase(it);
 }
 
 template <typename Msg, typename I>
 template <typename Match>
 void CMessageList<Msg, I>::RemoveIf(Match match) {
   for (auto it = messages_.begin(); it != messages_.end();) {
-    if (match(*it->second)) {
+    if (match(*it.value())) {
       it = Erase(it);
     } else {
       ++it;
@@ -232,10 +243,10 @@ void CMessageList<Msg, I>::Detach(uint64_t sequence, std::vector<std::unique_ptr
   // The messages of a sequence are the key range [sequence << 32, (sequence + 1) << 32).
   if (sequence > 0xFFFFFFFFull) return;
   auto first = messages_.lower_bound(KeyOfSequence(static_cast<uint32_t>(sequence)));
-  if (first == messages_.end() || SequenceOfKey(first->first) != sequence) return;
+  if (first == messages_.end() || SequenceOfKey(first.key()) != sequence) return;
   // When the message cannot be parked for lack of memory it stays listed:
   // better a message still shown than a pointer the host holds dangling.
-  if (!TryInsert([&] { parking.push_back(std::move(first->second)); })) return;
+  if (!TryInsert([&] { parking.push_back(std::move(first.value())); })) return;
   Erase(first);
 }
 
@@ -246,8 +257,8 @@ bool CMessageList<Msg, I>::Exists(uint32_t sequence, uint32_t time) const {
   // host sets them on the message itself, after it is stored.
   const uint64_t first = KeyOfSequence(sequence);
   const uint64_t last = first | 0xFFFFFFFFull;
-  for (auto it = messages_.lower_bound(first); it != messages_.end() && it->first <= last; ++it)
-    if (it->second->GetMessageTime() == time) return true;
+  for (auto it = messages_.lower_bound(first); it != messages_.end() && it.key() <= last; ++it)
+    if (it.value()->GetMessageTime() == time) return true;
   return false;
 }
 
@@ -281,11 +292,13 @@ uint32_t CMessageList<Msg, I>::Query(I** array, uint64_t fromKey, uint32_t count
     // `count` bounds the messages looked at, from the newest or the oldest.
     uint32_t looked = 0;
     if (older) {
-      for (auto it = messages_.rbegin(); it != messages_.rend() && looked < count; ++it, ++looked)
-        collect(it->second.get());
+      for (auto it = messages_.end(); it != messages_.begin() && looked < count; ++looked) {
+        --it;
+        collect(it.value().get());
+      }
     } else {
       for (auto it = messages_.begin(); it != messages_.end() && looked < count; ++it, ++looked)
-        collect(it->second.get());
+        collect(it.value().get());
     }
     return collected;
   }
@@ -295,12 +308,12 @@ uint32_t CMessageList<Msg, I>::Query(I** array, uint64_t fromKey, uint32_t count
     // Going back from a start key, `count` bounds the messages collected.
     for (auto it = start; it != messages_.begin() && collected < count;) {
       --it;
-      collect(it->second.get());
+      collect(it.value().get());
     }
   } else {
     uint32_t looked = 0;
     for (auto it = std::next(start); it != messages_.end() && looked < count; ++it, ++looked)
-      collect(it->second.get());
+      collect(it.value().get());
   }
   return collected;
 }

@@ -129,6 +129,27 @@ std::string Chat(IDataCenter* dc) {
   return std::to_string(dc->GetSingleMsgCount(3)) + "/" + std::to_string(dc->GetSingleMsgSeq(3, 1)) + "/" +
          std::to_string(GroupMessages(dc, 4)) + "/" + std::to_string(dc->GetTgroupMsgSeq(4, 1));
 }
+// Long histories filled in key order, sized so that the nodes on the way
+// to the newest entry are full and one more entry splits them: 65 full
+// leaves of 64 messages under a full root, and 5100 bindings, which fill
+// the leaves of both binding indexes (85 and 60 entries a leaf) exactly.
+constexpr uint32_t kFullHistory = 64 * 65;
+constexpr uint32_t kBound = 5100;
+void FillHistory(IDataCenter* dc) {
+  for (uint32_t s = 1; s <= kFullHistory; ++s) dc->AddSingleMsg(3, uint64_t{s} << 32);
+}
+// Local messages 1..kBound + 1, all but the last bound.
+void FillBoundHistory(IDataCenter* dc) {
+  for (uint32_t i = 1; i <= kBound + 1; ++i) dc->CreateSingleMsg(3);
+  for (uint32_t i = 1; i <= kBound; ++i) dc->BindSingleMsgSeq(3, i, 100000 + i);
+}
+std::string LongChat(IDataCenter* dc) {
+  ISingleMsg* last = dc->GetLastSingleMsg(3);
+  return std::to_string(dc->GetSingleMsgCount(3)) + "/" + std::to_string(last != nullptr ? last->GetMsgKey() : 0) + "/" +
+         Present(dc->GetSingleMsg(3, 3000ull << 32 | 1)) + "/" + std::to_string(dc->GetSingleMsgSeq(3, kBound + 1)) +
+         "/" + std::to_string(dc->GetSingleMsgKey(3, 100000 + kBound + 1));
+}
+
 std::string Groups(IDataCenter* dc) {
   return std::to_string(dc->GetTgroupSimpleInfoCount()) + "/" + std::to_string(dc->GetTgroupChannelCount());
 }
@@ -279,6 +300,26 @@ const Row kRows[] = {
      [](IDataCenter* dc) { return Made(dc->CreateSingleMsg(3)); }, Chat, nullptr},
     {"BindSingleMsgSeq", [](IDataCenter* dc) { dc->AddSingleMsg(3, dc->MakeSingleMsgKey(3, 0)); },
      [](IDataCenter* dc) { return dc->BindSingleMsgSeq(3, 1, 77) ? kMade : kRefused; }, Chat, nullptr},
+    {"AddSingleMsgAppendingToFullNodes", FillHistory,
+     [](IDataCenter* dc) { return Made(dc->AddSingleMsg(3, uint64_t{kFullHistory + 1} << 32)); }, LongChat, nullptr},
+    {"AddSingleMsgIntoAFullNode", FillHistory,
+     [](IDataCenter* dc) { return Made(dc->AddSingleMsg(3, 3000ull << 32 | 1)); }, LongChat, nullptr},
+    {"BindSingleMsgSeqIntoFullIndexes", FillBoundHistory,
+     [](IDataCenter* dc) { return dc->BindSingleMsgSeq(3, kBound + 1, 100000 + kBound + 1) ? kMade : kRefused; },
+     LongChat, nullptr},
+    // A checked sequence that widens a range downwards, among thousands of
+    // ranges: the widened range is stored anew. Checking has no failure
+    // result; the heap and the sanitizers watch it.
+    {"CheckSingleMsgSeqAmongManyRanges",
+     [](IDataCenter* dc) {
+       dc->MakeSingleMsgKey(3, 5);
+       for (uint32_t s = 1; s <= 3 * kFullHistory; s += 3) dc->CheckSingleMsgSeq(3, s);
+     },
+     [](IDataCenter* dc) {
+       dc->CheckSingleMsgSeq(3, 6000);
+       return kSilent;
+     },
+     nullptr, nullptr},
     // Removals that keep the record alive for pointers the host may hold.
     {"DetachSingleMsgBySeq", [](IDataCenter* dc) { dc->AddSingleMsg(3, 5ull << 32); }, [](IDataCenter* dc) {
        dc->DetachSingleMsgBySeq(3, 5, 0);

@@ -96,6 +96,7 @@ struct Domain {
   std::vector<uint32_t> sequences;  // high halves of keys, and sequences
   std::vector<uint32_t> locals;     // low halves of keys, and local indexes
   std::vector<uint32_t> times;
+  int prefill = 0;  // messages stored at the start of each round
 };
 
 void RunAgainstTheModel(uint32_t seed, const Domain& domain) {
@@ -110,6 +111,18 @@ void RunAgainstTheModel(uint32_t seed, const Domain& domain) {
     std::vector<std::unique_ptr<qz::CMessageTgroupItem>> parking;
     CTgroupMsgList list;
     Model model;
+    auto store = [&] {
+      const uint64_t k = key();
+      qz::CMessageTgroupItem* message = list.FindOrCreate(k);
+      ASSERT_NE(message, nullptr);
+      message->SetMsgKey(k);
+      const uint16_t kind = static_cast<uint16_t>(pick(3) == 0 ? 120 : pick(3));
+      const uint64_t t = pick(4) == 0 ? (uint64_t{1} << 32) | time() : time();
+      message->SetContentKind(kind);
+      message->SetMessageTime(t);
+      model.messages[k] = Model::Entry{t, kind};
+    };
+    for (int n = 0; n < domain.prefill; ++n) store();
     for (int step = 0; step < 2000; ++step) {
       switch (pick(13)) {
         case 0: {
@@ -118,18 +131,9 @@ void RunAgainstTheModel(uint32_t seed, const Domain& domain) {
           break;
         }
         case 1:
-        case 2: {
-          const uint64_t k = key();
-          qz::CMessageTgroupItem* message = list.FindOrCreate(k);
-          ASSERT_NE(message, nullptr);
-          message->SetMsgKey(k);
-          const uint16_t kind = static_cast<uint16_t>(pick(3) == 0 ? 120 : pick(3));
-          const uint64_t t = pick(4) == 0 ? (uint64_t{1} << 32) | time() : time();
-          message->SetContentKind(kind);
-          message->SetMessageTime(t);
-          model.messages[k] = Model::Entry{t, kind};
+        case 2:
+          store();
           break;
-        }
         case 3: {
           const uint64_t k = key();
           list.Remove(k);
@@ -224,6 +228,14 @@ TEST(MessageList, MatchesTheScanningModelAtTheEndsOfTheKeyHalves) {
   RunAgainstTheModel(777, Domain{{0, 1, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu},
                                  {0, 1, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu},
                                  {0, 1, 0xFFFFFFFFu}});
+}
+
+// Enough distinct keys that a history spans many index nodes, so that
+// splits, merges and paging across node boundaries meet the model too.
+TEST(MessageList, MatchesTheScanningModelOverManyNodes) {
+  Domain wide{{}, {0, 1, 2}, {0, 1, 2}, 1500};
+  for (uint32_t s = 0; s < 400; ++s) wide.sequences.push_back(s);
+  RunAgainstTheModel(4242, wide);
 }
 
 // A detached message goes to its owner's keeping: nothing done to the
