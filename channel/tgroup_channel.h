@@ -38,7 +38,7 @@
 
 namespace qz {
 
-class CTgroupChannel : public ITgroupChannel {
+class CTgroupChannel final : public ITgroupChannel {
  public:
   CTgroupChannel();
   CTgroupChannel(const CTgroupChannel&) = delete;

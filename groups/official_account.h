@@ -15,7 +15,7 @@
 
 namespace qz {
 
-class COfficialAccount : public IOfficialAccount {
+class COfficialAccount final : public IOfficialAccount {
  public:
   explicit COfficialAccount(uint32_t account_id);
 

@@ -11,7 +11,7 @@
 
 namespace qz {
 
-class CStagePropertyInfo : public IStagePropertyInfo {
+class CStagePropertyInfo final : public IStagePropertyInfo {
  public:
   CStagePropertyInfo();
 

@@ -10,7 +10,7 @@
 
 namespace qz {
 
-class CCommonNotice : public ICommonNotice {
+class CCommonNotice final : public ICommonNotice {
  public:
   explicit CCommonNotice(uint32_t notice_id);
 
@@ -45,7 +45,7 @@ class CCommonNotice : public ICommonNotice {
   CText text5_;
 };
 
-class CSystemNotice : public ISysNotice {
+class CSystemNotice final : public ISysNotice {
  public:
   // Copies `key`; the store never passes null.
   explicit CSystemNotice(const char* key);

@@ -11,7 +11,7 @@
 
 namespace qz {
 
-class CMessageOfficialAccountItem : public IOfficialAccountMsg {
+class CMessageOfficialAccountItem final : public IOfficialAccountMsg {
  public:
   CMessageOfficialAccountItem();
 

@@ -15,7 +15,7 @@ namespace qz {
 
 class CTgroupVerifyMsgList;
 
-class CTgroupVerifyMsgItem : public ITgroupVerifyMsg {
+class CTgroupVerifyMsgItem final : public ITgroupVerifyMsg {
  public:
   CTgroupVerifyMsgItem();
 
@@ -87,7 +87,7 @@ class CTgroupVerifyMsgItem : public ITgroupVerifyMsg {
   uint64_t filed_order_ = 0;
 };
 
-class CWatchedByNotifyMsgItem : public IWatchedByNotifyMsg {
+class CWatchedByNotifyMsgItem final : public IWatchedByNotifyMsg {
  public:
   CWatchedByNotifyMsgItem();
 

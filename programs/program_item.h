@@ -11,7 +11,7 @@ namespace qz {
 
 // Created, shared and deleted only by CTgroupProgramManager, which alone
 // reads and changes the reference count (one per id a list or unit holds).
-class CTgroupProgramItem : public ITgroupProgramItem {
+class CTgroupProgramItem final : public ITgroupProgramItem {
  public:
   CTgroupProgramItem() noexcept;
 

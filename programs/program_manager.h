@@ -22,7 +22,7 @@ namespace qz {
 // later look-up deletes what has been retired long enough.
 //
 // Embedded by value in its channel, which resets it with the programme bit.
-class CTgroupProgramManager : public ITgroupProgramManager, public ITgroupProgramItemMgr {
+class CTgroupProgramManager final : public ITgroupProgramManager, public ITgroupProgramItemMgr {
  public:
   // How long a retired item is kept at least, and how often look-ups walk
   // the retired items, in milliseconds of the module tick.

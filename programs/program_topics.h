@@ -15,7 +15,7 @@ namespace qz {
 
 // A unit of a topic: item ids, each one reference on the manager's item.
 // Owned by its topic, which gives the references back before deleting it.
-class CTgroupProgramUnit : public ITgroupProgramUnit {
+class CTgroupProgramUnit final : public ITgroupProgramUnit {
  public:
   explicit CTgroupProgramUnit(ITgroupProgramItemMgr* manager) noexcept : items_(manager) {}
 
@@ -47,7 +47,7 @@ class CTgroupProgramUnit : public ITgroupProgramUnit {
 // A topic of the programme and its units, kept by unit id and listed in the
 // order first added. Owned by a topic list, which resets it (giving every
 // unit's references back) before deleting it.
-class CTgroupProgramTopic : public ITgroupProgramTopic {
+class CTgroupProgramTopic final : public ITgroupProgramTopic {
  public:
   explicit CTgroupProgramTopic(ITgroupProgramItemMgr* manager) noexcept : manager_(manager) {}
 
