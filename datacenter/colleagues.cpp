@@ -1,4 +1,5 @@
 // Colleagues, companies, departments and watching users.
+#include <iterator>
 #include <utility>
 
 #include "datacenter/data_center.h"
@@ -8,7 +9,8 @@
 
 namespace qz {
 
-// Companies: a short list in the host's order, searched by id.
+// Companies: a list in the host's order, with an index by id beside it
+// (ids are unique in the list: AddCompany returns the one already there).
 
 ICompany* CDataCenterImpl::GetCurrentCompany() { return GetCompany(current_company_id_); }
 
@@ -24,32 +26,32 @@ ICompany* CDataCenterImpl::AddCompany(uint32_t companyId, bool atBack) {
   std::unique_ptr<CCompanyInfo> company = MakeOwned<CCompanyInfo>(companyId);
   CCompanyInfo* added = company.get();
   if (company == nullptr) return nullptr;
-  const bool stored = TryInsert([&] {
-    if (atBack) {
-      companies_.push_back(std::move(company));
-    } else {
-      companies_.push_front(std::move(company));
-    }
-  });
-  return stored ? added : nullptr;
+  const bool listed = TryInsert([&] { companies_.insert(atBack ? companies_.end() : companies_.begin(), std::move(company)); });
+  if (!listed) return nullptr;
+  const auto place = atBack ? std::prev(companies_.end()) : companies_.begin();
+  if (!TryInsert([&] { company_index_.emplace(companyId, place); })) {
+    companies_.erase(place);
+    return nullptr;
+  }
+  return added;
 }
 
 bool CDataCenterImpl::RemoveCompany(uint32_t companyId) {
-  for (auto company = companies_.begin(); company != companies_.end(); ++company) {
-    if (*company != nullptr && (*company)->GetCompanyID() == companyId) {
-      companies_.erase(company);
-      return true;
-    }
-  }
-  return false;
+  const auto found = company_index_.find(companyId);
+  if (found == company_index_.end()) return false;
+  companies_.erase(found->second);
+  company_index_.erase(found);
+  return true;
 }
 
-void CDataCenterImpl::RemoveAllCompany() { companies_.clear(); }
+void CDataCenterImpl::RemoveAllCompany() {
+  company_index_.clear();
+  companies_.clear();
+}
 
 ICompany* CDataCenterImpl::GetCompany(uint32_t companyId) {
-  for (const auto& company : companies_)
-    if (company != nullptr && company->GetCompanyID() == companyId) return company.get();
-  return nullptr;
+  const auto found = company_index_.find(companyId);
+  return found != company_index_.end() ? found->second->get() : nullptr;
 }
 
 uint32_t CDataCenterImpl::GetAllCompany(ICompany** array, uint32_t capacity) {

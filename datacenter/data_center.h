@@ -13,10 +13,12 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "DataCenter.h"
 #include "channel/tgroup_channel.h"
+#include "datacenter/friend_index.h"
 #include "datacenter/match_patterns.h"
 #include "datacenter/message_list.h"
 #include "frame/clock.h"
@@ -300,6 +302,9 @@ class CDataCenterImpl : public IDataCenter {
     bool operator()(const char* a, const CText& b) const;
   };
 
+  // Takes a friend record out of the store and its index.
+  void EraseFriend(uint32_t userId);
+
   // The stranger look-up's last source: the first channel whose roster
   // holds the user. Null when none does.
   IFriendUser* AddStrangerFromChannels(uint32_t userId);
@@ -315,9 +320,11 @@ class CDataCenterImpl : public IDataCenter {
   CMySelfUser myself_user_;
   CTimeStamp server_clock_;
   std::list<std::unique_ptr<CCompanyInfo>> companies_;  // in AddCompany's order
+  std::unordered_map<uint32_t, std::list<std::unique_ptr<CCompanyInfo>>::iterator> company_index_;  // by company id
   uint32_t current_company_id_ = 0;
   std::map<uint32_t, std::unique_ptr<CFriendGroup>> friend_groups_;
-  std::map<uint32_t, std::unique_ptr<CFriendUser>> friends_;  // friends and strangers
+  CFriendIndex friend_index_;  // told of every change to the records below
+  CFriendIndex::Store friends_;  // friends and strangers
   std::map<uint32_t, std::unique_ptr<CWatchingUser>> watching_users_;
   // Records whose entry RemoveWatchingUser dropped: a host may still hold
   // them, so they live on until ClearAllData or teardown instead of leaking.
@@ -329,6 +336,7 @@ class CDataCenterImpl : public IDataCenter {
   std::map<uint32_t, CText> departments_;
   // Keyed by kind * 2^32 + id: by kind first, by id within a kind.
   std::map<uint64_t, std::unique_ptr<CRecentAccess>> recent_access_;
+  uint32_t recent_counts_[kRecentNotify + 1] = {};  // entries by kind
   std::map<CText, std::unique_ptr<CSystemNotice>, NoticeKeyLess> system_notices_;
   std::map<uint32_t, std::unique_ptr<CCommonNotice>> common_notices_;
   std::map<uint32_t, std::unique_ptr<CEducationTask>> education_tasks_;
