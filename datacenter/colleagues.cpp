@@ -9,8 +9,7 @@
 
 namespace qz {
 
-// Companies: a list in the host's order, with an index by id beside it
-// (ids are unique in the list: AddCompany returns the one already there).
+// Companies: a list in the host's order, with an index by id beside it.
 
 ICompany* CDataCenterImpl::GetCurrentCompany() { return GetCompany(current_company_id_); }
 
@@ -29,7 +28,7 @@ ICompany* CDataCenterImpl::AddCompany(uint32_t companyId, bool atBack) {
   const bool listed = TryInsert([&] { companies_.insert(atBack ? companies_.end() : companies_.begin(), std::move(company)); });
   if (!listed) return nullptr;
   const auto place = atBack ? std::prev(companies_.end()) : companies_.begin();
-  if (!TryInsert([&] { company_index_.emplace(companyId, place); })) {
+  if (company_index_.try_emplace(companyId, CompanyEntry{added, place}).first == company_index_.end()) {
     companies_.erase(place);
     return nullptr;
   }
@@ -39,7 +38,7 @@ ICompany* CDataCenterImpl::AddCompany(uint32_t companyId, bool atBack) {
 bool CDataCenterImpl::RemoveCompany(uint32_t companyId) {
   const auto found = company_index_.find(companyId);
   if (found == company_index_.end()) return false;
-  companies_.erase(found->second);
+  companies_.erase(found->second.place);
   company_index_.erase(found);
   return true;
 }
@@ -51,7 +50,7 @@ void CDataCenterImpl::RemoveAllCompany() {
 
 ICompany* CDataCenterImpl::GetCompany(uint32_t companyId) {
   const auto found = company_index_.find(companyId);
-  return found != company_index_.end() ? found->second->get() : nullptr;
+  return found != company_index_.end() ? found->second.company : nullptr;
 }
 
 uint32_t CDataCenterImpl::GetAllCompany(ICompany** array, uint32_t capacity) {
@@ -100,7 +99,7 @@ void CDataCenterImpl::AddQZDepartment(uint32_t departmentId, const char* name) {
   }
   CText owned;
   if (!owned.Set(name)) return;
-  TryInsert([&] { departments_.emplace(departmentId, std::move(owned)); });
+  departments_.try_emplace(departmentId, std::move(owned));
 }
 
 const char* CDataCenterImpl::GetQZDepartmentName(uint32_t departmentId) {

@@ -16,7 +16,7 @@ namespace qz {
 
 namespace {
 
-using FriendStore = std::map<uint32_t, std::unique_ptr<CFriendUser>>;
+using FriendStore = CFriendIndex::Store;
 
 // Whether a setter kept `wanted` (a null text is ignored by the setters).
 bool HoldsText(const char* held, const char* wanted) { return wanted == nullptr || std::strcmp(held, wanted) == 0; }

@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "DataCenter.h"
@@ -21,6 +20,7 @@
 #include "datacenter/friend_index.h"
 #include "datacenter/match_patterns.h"
 #include "datacenter/message_list.h"
+#include "frame/btree_map.h"
 #include "frame/clock.h"
 #include "frame/text.h"
 #include "groups/official_account.h"
@@ -320,22 +320,28 @@ class CDataCenterImpl : public IDataCenter {
   CMySelfUser myself_user_;
   CTimeStamp server_clock_;
   std::list<std::unique_ptr<CCompanyInfo>> companies_;  // in AddCompany's order
-  std::unordered_map<uint32_t, std::list<std::unique_ptr<CCompanyInfo>>::iterator> company_index_;  // by company id
+  // By company id: the company and its place in the list (ids are unique
+  // there, AddCompany returns the one already listed).
+  struct CompanyEntry {
+    CCompanyInfo* company;
+    std::list<std::unique_ptr<CCompanyInfo>>::iterator place;
+  };
+  BTreeMap<uint32_t, CompanyEntry> company_index_;
   uint32_t current_company_id_ = 0;
   std::map<uint32_t, std::unique_ptr<CFriendGroup>> friend_groups_;
   CFriendIndex friend_index_;  // told of every change to the records below
   CFriendIndex::Store friends_;  // friends and strangers
-  std::map<uint32_t, std::unique_ptr<CWatchingUser>> watching_users_;
+  BTreeMap<uint32_t, std::unique_ptr<CWatchingUser>> watching_users_;
   // Records whose entry RemoveWatchingUser dropped: a host may still hold
   // them, so they live on until ClearAllData or teardown instead of leaking.
   std::vector<std::unique_ptr<CWatchingUser>> retired_watching_users_;
   std::map<uint32_t, std::unique_ptr<CSingleMsgList>> single_msg_lists_;  // by peer user id
   // Per watched user; several notices may share a key.
   std::map<uint32_t, std::multimap<int64_t, std::unique_ptr<CWatchedByNotifyMsgItem>>> watched_by_msgs_;
-  std::map<uint32_t, std::unique_ptr<CQZUser>> colleagues_;
-  std::map<uint32_t, CText> departments_;
+  BTreeMap<uint32_t, std::unique_ptr<CQZUser>> colleagues_;
+  BTreeMap<uint32_t, CText> departments_;
   // Keyed by kind * 2^32 + id: by kind first, by id within a kind.
-  std::map<uint64_t, std::unique_ptr<CRecentAccess>> recent_access_;
+  BTreeMap<uint64_t, std::unique_ptr<CRecentAccess>> recent_access_;
   uint32_t recent_counts_[kRecentNotify + 1] = {};  // entries by kind
   std::map<CText, std::unique_ptr<CSystemNotice>, NoticeKeyLess> system_notices_;
   std::map<uint32_t, std::unique_ptr<CCommonNotice>> common_notices_;

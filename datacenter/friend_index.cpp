@@ -23,7 +23,7 @@ void CFriendIndex::Drop(uint32_t groupId, uint32_t slot) noexcept {
 
 bool CFriendIndex::File(CFriendUser& user, uint32_t groupId, uint8_t status) noexcept {
   const uint64_t key = MemberKey(groupId, user.StoreKey());
-  if (!TryInsert([&] { members_.emplace(key, &user); })) return false;
+  if (members_.try_emplace(key, &user).first == members_.end()) return false;
   if (!Bump(groupId, kWholeGroup)) {
     members_.erase(key);
     return false;

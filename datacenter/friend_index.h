@@ -12,17 +12,17 @@
 #define DATACENTER_DATACENTER_FRIEND_INDEX_H_
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 
+#include "frame/btree_map.h"
 #include "people/friend_user.h"
 
 namespace qz {
 
 class CFriendIndex final : public CFriendUserListener {
  public:
-  using Store = std::map<uint32_t, std::unique_ptr<CFriendUser>>;
+  using Store = BTreeMap<uint32_t, std::unique_ptr<CFriendUser>>;
 
   CFriendIndex() = default;
   CFriendIndex(const CFriendIndex&) = delete;
@@ -77,7 +77,7 @@ class CFriendIndex final : public CFriendUserListener {
   // Gives up on the index after a failed update.
   void Invalidate() noexcept;
 
-  std::map<uint64_t, CFriendUser*> members_;  // by (group id, store key)
+  BTreeMap<uint64_t, CFriendUser*> members_;  // by (group id, store key)
   std::unordered_map<uint64_t, uint32_t> tallies_;  // by (group id, slot); no zeros kept
   uint32_t by_status_[256] = {};
   uint32_t size_ = 0;

@@ -12,7 +12,7 @@ namespace qz {
 
 namespace {
 
-using RecentStore = std::map<uint64_t, std::unique_ptr<CRecentAccess>>;
+using RecentStore = BTreeMap<uint64_t, std::unique_ptr<CRecentAccess>>;
 
 enum class AddOutcome { kFound, kNullEntry, kCreated, kFailed };
 

@@ -23,6 +23,10 @@ struct Driver::State {
   Remembered<uint32_t, IFriendUser> friends;
   Remembered<uint32_t, IQZUser> colleagues;
   Remembered<uint32_t, IWatchingUser> watching;
+  // The company ids in list order, and the current company id (which no
+  // clearing resets).
+  std::deque<uint32_t> company_order;
+  uint32_t current_company = 0;
 
   // Group profiles, channels and education tasks.
   Remembered<uint32_t, ITgroupSimpleInfo> profiles;
@@ -65,6 +69,7 @@ struct Driver::State {
 
   void ClearAll() {
     companies.Clear();
+    company_order.clear();
     friend_groups.Clear();
     friends.Clear();
     colleagues.Clear();
