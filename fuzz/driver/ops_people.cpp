@@ -24,6 +24,19 @@ void CompareContacts(Driver& d) {
   DCF_CHECK(d.dc->GetFriendGroupCount() == d.state->friend_groups.map().size());
 }
 
+// A keyed store's copy-all against the remembered entities: ascending id,
+// within the capacity.
+template <typename T, typename Copy>
+void CompareAscending(Driver& d, const std::map<uint32_t, T*>& known, Copy copy) {
+  const uint32_t capacity = d.in.Count() % (known.size() + 2);
+  std::vector<T*> out(capacity + 1, nullptr);
+  const uint32_t got = copy(out.data(), capacity);
+  DCF_CHECK(got == std::min<size_t>(capacity, known.size()));
+  uint32_t i = 0;
+  for (auto it = known.begin(); i < got; ++it, ++i) DCF_CHECK(out[i] == it->second);
+  DCF_CHECK(out[capacity] == nullptr);
+}
+
 // A status from a small set, so that counts by status select something.
 uint8_t Status(Input& in) { return in.U8() % 8 == 0 ? in.U8() : static_cast<uint8_t>(in.U8() % 4 + 4); }
 
@@ -384,16 +397,41 @@ const Op kOps[] = {
       me->SetMyselfText0(d.in.Text());
       CheckText(me->GetTokenTextB());
     },
-    [](Driver& d) { DCF_CHECK(d.dc->GetQZUserCount() >= d.state->colleagues.map().size()); },
+    [](Driver& d) {
+      DCF_CHECK(d.dc->GetQZUserCount() == d.state->colleagues.map().size());
+      CompareAscending(d, d.state->colleagues.map(), [&](IQZUser** out, uint32_t n) { return d.dc->GetAllQZUser(out, n); });
+    },
     [](Driver& d) {
       OutArray<IQZUser*> out(d.in);
       out.Verify(d.dc->GetAllQZUser(out.data(), out.capacity()));
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
-      d.dc->AddQZDepartment(id, d.in.Text());
+      const char* name = d.in.Text();
+      // A name read before stays readable until its own id is renamed.
+      uint32_t other = 0;
+      const char* kept = nullptr;
+      if (!d.state->departments.empty()) {
+        auto it = d.state->departments.begin();
+        std::advance(it, d.in.U8() % d.state->departments.size());
+        other = it->first;
+        kept = d.dc->GetQZDepartmentName(other);
+      }
+      d.dc->AddQZDepartment(id, name);
+      if (name != nullptr) d.state->departments[id] = name;
+      if (kept != nullptr && other != id) DCF_CHECK(d.state->departments[other] == kept);
     },
-    [](Driver& d) { CheckText(d.dc->GetQZDepartmentName(d.in.Id()), true); },
+    [](Driver& d) {
+      uint32_t id = d.in.Id();
+      if (!d.state->departments.empty() && d.in.Bool()) {
+        auto it = d.state->departments.begin();
+        std::advance(it, d.in.U8() % d.state->departments.size());
+        id = it->first;
+      }
+      const char* name = d.dc->GetQZDepartmentName(id);
+      const auto known = d.state->departments.find(id);
+      DCF_CHECK(known == d.state->departments.end() ? name == nullptr : name != nullptr && known->second == name);
+    },
 
     // Watching users.
     [](Driver& d) {
@@ -409,11 +447,15 @@ const Op kOps[] = {
       d.dc->RemoveWatchingUser(id);
       d.state->watching.Forget(id);
     },
-    [](Driver& d) { (void)d.dc->IsWatchingUser(d.in.Id()); },
-    [](Driver& d) { (void)d.dc->GetWatchingUserCount(); },
+    [](Driver& d) {
+      const uint32_t id = d.in.Id();
+      DCF_CHECK(d.dc->IsWatchingUser(id) == (d.state->watching.map().count(id) != 0));
+    },
+    [](Driver& d) { DCF_CHECK(d.dc->GetWatchingUserCount() == d.state->watching.map().size()); },
     [](Driver& d) {
       OutArray<IWatchingUser*> out(d.in);
       out.Verify(d.dc->GetAllWatchingUser(out.data(), out.capacity()));
+      CompareAscending(d, d.state->watching.map(), [&](IWatchingUser** out, uint32_t n) { return d.dc->GetAllWatchingUser(out, n); });
     },
 };
 

@@ -27,6 +27,8 @@ struct Driver::State {
   // clearing resets).
   std::deque<uint32_t> company_order;
   uint32_t current_company = 0;
+  // Department names by id (ClearAllData keeps them).
+  std::map<uint32_t, std::string> departments;
 
   // Group profiles, channels and education tasks.
   Remembered<uint32_t, ITgroupSimpleInfo> profiles;
