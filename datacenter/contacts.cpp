@@ -236,20 +236,20 @@ uint32_t CDataCenterImpl::GetFriendCountByGroup(uint32_t groupId) {
 }
 
 uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, uint8_t status3, bool exclude) {
-  const StatusFilter filter{{status1, status2, status3}, 3, exclude};
   if (GetFriendGroup(groupId) == nullptr) return 0;
+  const StatusFilter filter{{status1, status2, status3}, 3, exclude};
   return CountInGroup(friend_index_, friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
 }
 
 uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, bool exclude) {
-  const StatusFilter filter{{status1, status2, 0}, 2, exclude};
   if (GetFriendGroup(groupId) == nullptr) return 0;
+  const StatusFilter filter{{status1, status2, 0}, 2, exclude};
   return CountInGroup(friend_index_, friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
 }
 
 uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status, bool exclude) {
-  const StatusFilter filter{{status, 0, 0}, 1, exclude};
   if (GetFriendGroup(groupId) == nullptr) return 0;
+  const StatusFilter filter{{status, 0, 0}, 1, exclude};
   return CountInGroup(friend_index_, friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
 }
 
