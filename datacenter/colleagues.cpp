@@ -1,4 +1,6 @@
 // Colleagues, companies, departments and watching users.
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "datacenter/data_center.h"
@@ -8,7 +10,7 @@
 
 namespace qz {
 
-// Companies: a short list in the host's order, searched by id.
+// Companies: a list in the host's order, with an index by id beside it.
 
 ICompany* CDataCenterImpl::GetCurrentCompany() { return GetCompany(current_company_id_); }
 
@@ -24,32 +26,32 @@ ICompany* CDataCenterImpl::AddCompany(uint32_t companyId, bool atBack) {
   std::unique_ptr<CCompanyInfo> company = MakeOwned<CCompanyInfo>(companyId);
   CCompanyInfo* added = company.get();
   if (company == nullptr) return nullptr;
-  const bool stored = TryInsert([&] {
-    if (atBack) {
-      companies_.push_back(std::move(company));
-    } else {
-      companies_.push_front(std::move(company));
-    }
-  });
-  return stored ? added : nullptr;
+  const bool listed = TryInsert([&] { companies_.insert(atBack ? companies_.end() : companies_.begin(), std::move(company)); });
+  if (!listed) return nullptr;
+  const auto place = atBack ? std::prev(companies_.end()) : companies_.begin();
+  if (company_index_.try_emplace(companyId, CompanyEntry{added, place}).first == company_index_.end()) {
+    companies_.erase(place);
+    return nullptr;
+  }
+  return added;
 }
 
 bool CDataCenterImpl::RemoveCompany(uint32_t companyId) {
-  for (auto company = companies_.begin(); company != companies_.end(); ++company) {
-    if (*company != nullptr && (*company)->GetCompanyID() == companyId) {
-      companies_.erase(company);
-      return true;
-    }
-  }
-  return false;
+  const auto found = company_index_.find(companyId);
+  if (found == company_index_.end()) return false;
+  companies_.erase(found->second.place);
+  company_index_.erase(found);
+  return true;
 }
 
-void CDataCenterImpl::RemoveAllCompany() { companies_.clear(); }
+void CDataCenterImpl::RemoveAllCompany() {
+  company_index_.clear();
+  companies_.clear();
+}
 
 ICompany* CDataCenterImpl::GetCompany(uint32_t companyId) {
-  for (const auto& company : companies_)
-    if (company != nullptr && company->GetCompanyID() == companyId) return company.get();
-  return nullptr;
+  const auto found = company_index_.find(companyId);
+  return found != company_index_.end() ? found->second.company : nullptr;
 }
 
 uint32_t CDataCenterImpl::GetAllCompany(ICompany** array, uint32_t capacity) {
@@ -98,7 +100,7 @@ void CDataCenterImpl::AddQZDepartment(uint32_t departmentId, const char* name) {
   }
   CText owned;
   if (!owned.Set(name)) return;
-  TryInsert([&] { departments_.emplace(departmentId, std::move(owned)); });
+  departments_.try_emplace(departmentId, std::move(owned));
 }
 
 const char* CDataCenterImpl::GetQZDepartmentName(uint32_t departmentId) {
@@ -110,6 +112,13 @@ const char* CDataCenterImpl::GetQZDepartmentName(uint32_t departmentId) {
 
 IWatchingUser* CDataCenterImpl::AddWatchingUser(uint32_t userId) {
   if (IWatchingUser* known = GetWatchingUser(userId)) return known;
+  // Room to retire every listed record, this one included (growing
+  // geometrically, so adds stay amortised constant).
+  const std::size_t needed = retired_watching_users_.size() + watching_users_.size() + 1;
+  if (retired_watching_users_.capacity() < needed &&
+      !TryInsert([&] { retired_watching_users_.reserve(std::max(needed, 2 * retired_watching_users_.capacity())); })) {
+    return nullptr;
+  }
   return StoreOwned(watching_users_, userId, MakeOwned<CWatchingUser>(userId));
 }
 
@@ -119,8 +128,9 @@ void CDataCenterImpl::RemoveWatchingUser(uint32_t userId) {
   const auto found = watching_users_.find(userId);
   if (found == watching_users_.end()) return;
   // The entry goes, the record stays ours: the host may still hold it.
-  // Moving the node allocates nothing, so this cannot fail.
-  retired_watching_users_.insert(watching_users_.extract(found));
+  // AddWatchingUser made the room, so this allocates nothing.
+  retired_watching_users_.push_back(std::move(found->second));
+  watching_users_.erase(found);
 }
 
 bool CDataCenterImpl::IsWatchingUser(uint32_t userId) { return GetWatchingUser(userId) != nullptr; }

@@ -16,7 +16,7 @@ namespace qz {
 
 namespace {
 
-using FriendStore = std::map<uint32_t, std::unique_ptr<CFriendUser>>;
+using FriendStore = CFriendIndex::Store;
 
 // Whether a setter kept `wanted` (a null text is ignored by the setters).
 bool HoldsText(const char* held, const char* wanted) { return wanted == nullptr || std::strcmp(held, wanted) == 0; }
@@ -37,7 +37,22 @@ struct StatusFilter {
 
 bool Selects(const StatusFilter* filter, IUser& user) { return filter == nullptr || filter->Selects(user.GetUserStatus()); }
 
-uint32_t CountFriends(const FriendStore& friends, const char* operation, bool includeStrangers, const StatusFilter* filter) {
+// The records of a set that the filter selects, from the set's size and
+// its number of records with a given status.
+template <typename WithStatus>
+uint32_t CountSelected(const StatusFilter* filter, uint32_t total, WithStatus with_status) {
+  if (filter == nullptr) return total;
+  uint32_t listed = 0;
+  for (int i = 0; i < filter->count; ++i) {
+    bool repeated = false;
+    for (int j = 0; j < i; ++j) repeated = repeated || filter->statuses[j] == filter->statuses[i];
+    if (!repeated) listed += with_status(filter->statuses[i]);
+  }
+  return filter->exclude ? total - listed : listed;
+}
+
+// The walks below answer only while the index cannot (memory ran out).
+uint32_t WalkFriends(const FriendStore& friends, const char* operation, bool includeStrangers, const StatusFilter* filter) {
   uint32_t count = 0;
   for (const auto& entry : friends) {
     CFriendUser* user = entry.second.get();
@@ -50,7 +65,7 @@ uint32_t CountFriends(const FriendStore& friends, const char* operation, bool in
   return count;
 }
 
-uint32_t CountInGroup(const FriendStore& friends, const char* operation, uint32_t groupId, const StatusFilter* filter) {
+uint32_t WalkGroup(const FriendStore& friends, const char* operation, uint32_t groupId, const StatusFilter* filter) {
   uint32_t count = 0;
   for (const auto& entry : friends) {
     CFriendUser* user = entry.second.get();
@@ -63,7 +78,31 @@ uint32_t CountInGroup(const FriendStore& friends, const char* operation, uint32_
   return count;
 }
 
+bool IndexReady(CFriendIndex& index, const FriendStore& friends) { return index.valid() || index.Rebuild(friends); }
+
+uint32_t CountFriends(CFriendIndex& index, const FriendStore& friends, const char* operation, bool includeStrangers,
+                      const StatusFilter* filter) {
+  if (!IndexReady(index, friends)) return WalkFriends(friends, operation, includeStrangers, filter);
+  const uint32_t strangers = includeStrangers ? 0 : index.CountInGroup(kStrangerGroupId);
+  return CountSelected(filter, index.size() - strangers, [&](uint8_t status) {
+    return index.CountWithStatus(status) - (includeStrangers ? 0 : index.CountInGroupWithStatus(kStrangerGroupId, status));
+  });
+}
+
+uint32_t CountInGroup(CFriendIndex& index, const FriendStore& friends, const char* operation, uint32_t groupId,
+                      const StatusFilter* filter) {
+  if (!IndexReady(index, friends)) return WalkGroup(friends, operation, groupId, filter);
+  return CountSelected(filter, index.CountInGroup(groupId), [&](uint8_t status) { return index.CountInGroupWithStatus(groupId, status); });
+}
+
 }  // namespace
+
+void CDataCenterImpl::EraseFriend(uint32_t userId) {
+  const auto found = friends_.find(userId);
+  if (found == friends_.end()) return;
+  if (found->second != nullptr) friend_index_.Remove(*found->second);
+  friends_.erase(found);
+}
 
 IFriendGroup* CDataCenterImpl::AddFriendGroup(uint32_t groupId) {
   if (IFriendGroup* known = GetFriendGroup(groupId)) return known;
@@ -82,9 +121,20 @@ bool CDataCenterImpl::RemoveFriendGroup(uint32_t groupId) {
     DC_TRACE("%s cannot find the group %d.", "qz::CDataCenterImpl::RemoveFriendGroup", static_cast<int32_t>(groupId));
     return false;
   }
-  // The members stay, in group 0, which marks no group.
-  for (const auto& entry : friends_)
-    if (entry.second != nullptr && entry.second->GetGroupID() == groupId) entry.second->SetGroupID(0);
+  // The members stay, in group 0, which marks no group (so group 0 itself
+  // has nothing to move). Each move takes the member out of the group's
+  // range in the index; should the index give up half way, the walk
+  // finishes the job.
+  while (groupId != 0) {
+    if (!friend_index_.valid()) {
+      for (const auto& entry : friends_)
+        if (entry.second != nullptr && entry.second->GetGroupID() == groupId) entry.second->SetGroupID(0);
+      break;
+    }
+    CFriendUser* member = friend_index_.FirstInGroup(groupId);
+    if (member == nullptr) break;
+    member->SetGroupID(0);
+  }
   friend_groups_.erase(found);
   return true;
 }
@@ -113,8 +163,16 @@ IFriendUser* CDataCenterImpl::AddFriend(uint32_t groupId, uint32_t userId) {
   }
   std::unique_ptr<CFriendUser> user = MakeOwned<CFriendUser>(userId);
   if (user != nullptr) user->SetGroupID(groupId);
-  IFriendUser* added = StoreOwned(friends_, userId, std::move(user));
-  if (added == nullptr) DC_TRACE("%s new friend[id:%u] object failed", "qz::CDataCenterImpl::AddFriend", userId);
+  CFriendUser* added = StoreOwned(friends_, userId, std::move(user));
+  if (added != nullptr && !friend_index_.Add(*added)) {
+    friends_.erase(userId);
+    added = nullptr;
+  }
+  if (added == nullptr) {
+    DC_TRACE("%s new friend[id:%u] object failed", "qz::CDataCenterImpl::AddFriend", userId);
+    return nullptr;
+  }
+  added->Listen(&friend_index_);
   return added;
 }
 
@@ -154,45 +212,45 @@ uint32_t CDataCenterImpl::GetAllFriend(IFriendUser** array, uint32_t capacity, b
 }
 
 uint32_t CDataCenterImpl::GetAllFriendCount(bool includeStrangers) {
-  return CountFriends(friends_, "qz::CDataCenterImpl::GetAllFriendCount", includeStrangers, nullptr);
+  return CountFriends(friend_index_, friends_, "qz::CDataCenterImpl::GetAllFriendCount", includeStrangers, nullptr);
 }
 
 uint32_t CDataCenterImpl::GetAllFriendCountByStatus(uint8_t status1, uint8_t status2, uint8_t status3, bool exclude, bool includeStrangers) {
   const StatusFilter filter{{status1, status2, status3}, 3, exclude};
-  return CountFriends(friends_, "qz::CDataCenterImpl::GetAllFriendCountByStatus", includeStrangers, &filter);
+  return CountFriends(friend_index_, friends_, "qz::CDataCenterImpl::GetAllFriendCountByStatus", includeStrangers, &filter);
 }
 
 uint32_t CDataCenterImpl::GetAllFriendCountByStatus(uint8_t status1, uint8_t status2, bool exclude, bool includeStrangers) {
   const StatusFilter filter{{status1, status2, 0}, 2, exclude};
-  return CountFriends(friends_, "qz::CDataCenterImpl::GetAllFriendCountByStatus", includeStrangers, &filter);
+  return CountFriends(friend_index_, friends_, "qz::CDataCenterImpl::GetAllFriendCountByStatus", includeStrangers, &filter);
 }
 
 uint32_t CDataCenterImpl::GetAllFriendCountByStatus(uint8_t status, bool exclude, bool includeStrangers) {
   const StatusFilter filter{{status, 0, 0}, 1, exclude};
-  return CountFriends(friends_, "qz::CDataCenterImpl::GetAllFriendCountByStatus", includeStrangers, &filter);
+  return CountFriends(friend_index_, friends_, "qz::CDataCenterImpl::GetAllFriendCountByStatus", includeStrangers, &filter);
 }
 
 uint32_t CDataCenterImpl::GetFriendCountByGroup(uint32_t groupId) {
   if (GetFriendGroup(groupId) == nullptr) return 0;
-  return CountInGroup(friends_, "qz::CDataCenterImpl::GetFriendCountByGroup", groupId, nullptr);
+  return CountInGroup(friend_index_, friends_, "qz::CDataCenterImpl::GetFriendCountByGroup", groupId, nullptr);
 }
 
 uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, uint8_t status3, bool exclude) {
   if (GetFriendGroup(groupId) == nullptr) return 0;
   const StatusFilter filter{{status1, status2, status3}, 3, exclude};
-  return CountInGroup(friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
+  return CountInGroup(friend_index_, friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
 }
 
 uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status1, uint8_t status2, bool exclude) {
   if (GetFriendGroup(groupId) == nullptr) return 0;
   const StatusFilter filter{{status1, status2, 0}, 2, exclude};
-  return CountInGroup(friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
+  return CountInGroup(friend_index_, friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
 }
 
 uint32_t CDataCenterImpl::GetFriendCountByGroupAndStatus(uint32_t groupId, uint8_t status, bool exclude) {
   if (GetFriendGroup(groupId) == nullptr) return 0;
   const StatusFilter filter{{status, 0, 0}, 1, exclude};
-  return CountInGroup(friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
+  return CountInGroup(friend_index_, friends_, "qz::CDataCenterImpl::GetFriendCountByGroupAndStatus", groupId, &filter);
 }
 
 uint32_t CDataCenterImpl::GetFriendByGroup(uint32_t groupId, IFriendUser** array, uint32_t capacity) {
@@ -202,6 +260,14 @@ uint32_t CDataCenterImpl::GetFriendByGroup(uint32_t groupId, IFriendUser** array
   }
   if (array == nullptr) return 0;
   uint32_t copied = 0;
+  if (IndexReady(friend_index_, friends_)) {
+    friend_index_.ForEachInGroup(groupId, [&](CFriendUser* user) {
+      if (copied >= capacity) return false;
+      array[copied++] = user;
+      return true;
+    });
+    return copied;
+  }
   for (auto entry = friends_.begin(); entry != friends_.end() && copied < capacity; ++entry) {
     CFriendUser* user = entry->second.get();
     if (user == nullptr) {
@@ -241,7 +307,7 @@ IFriendUser* CDataCenterImpl::AddStrangerFriend(uint32_t userId, const char* nic
   // A name that could not be copied would leave a stranger nobody can
   // recognise; take the record back out rather than hand it over half made.
   if (!HoldsText(user->GetUserNickname(), nickname) || !HoldsText(user->GetUserAccount(), account)) {
-    friends_.erase(userId);
+    EraseFriend(userId);
     DC_TRACE("%s add stranger friend user[%u] failed", "qz::CDataCenterImpl::AddStrangerFriend", userId);
     return nullptr;
   }

@@ -1,5 +1,8 @@
 #include "datacenter/data_center.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "frame/trace.h"
 
 #ifndef DC_TOKEN_SERVICE_HOST
@@ -42,6 +45,7 @@ void CDataCenterImpl::ClearAllData() {
   friend_groups_.clear();
   // 3. friends and strangers
   friends_.clear();
+  friend_index_.Clear();
   // 4. colleagues
   colleagues_.clear();
   // 5. watching users, with those whose entry was removed
@@ -50,6 +54,7 @@ void CDataCenterImpl::ClearAllData() {
 
   // 6. recent-access records
   recent_access_.clear();
+  std::fill(std::begin(recent_counts_), std::end(recent_counts_), 0u);
 
   // 7. one-to-one histories, with the messages detached from them
   single_msg_lists_.clear();

@@ -17,8 +17,10 @@
 
 #include "DataCenter.h"
 #include "channel/tgroup_channel.h"
+#include "datacenter/friend_index.h"
 #include "datacenter/match_patterns.h"
 #include "datacenter/message_list.h"
+#include "frame/btree_map.h"
 #include "frame/clock.h"
 #include "frame/text.h"
 #include "groups/official_account.h"
@@ -300,6 +302,9 @@ class CDataCenterImpl : public IDataCenter {
     bool operator()(const char* a, const CText& b) const;
   };
 
+  // Takes a friend record out of the store and its index.
+  void EraseFriend(uint32_t userId);
+
   // The stranger look-up's last source: the first channel whose roster
   // holds the user. Null when none does.
   IFriendUser* AddStrangerFromChannels(uint32_t userId);
@@ -315,15 +320,23 @@ class CDataCenterImpl : public IDataCenter {
   CMySelfUser myself_user_;
   CTimeStamp server_clock_;
   std::list<std::unique_ptr<CCompanyInfo>> companies_;  // in AddCompany's order
+  // By company id: the company and its place in the list (ids are unique
+  // there, AddCompany returns the one already listed).
+  struct CompanyEntry {
+    CCompanyInfo* company;
+    std::list<std::unique_ptr<CCompanyInfo>>::iterator place;
+  };
+  BTreeMap<uint32_t, CompanyEntry> company_index_;
   uint32_t current_company_id_ = 0;
   std::map<uint32_t, std::unique_ptr<CFriendGroup>> friend_groups_;
-  std::map<uint32_t, std::unique_ptr<CFriendUser>> friends_;  // friends and strangers
-  std::map<uint32_t, std::unique_ptr<CWatchingUser>> watching_users_;
+  CFriendIndex friend_index_;  // told of every change to the records below
+  CFriendIndex::Store friends_;  // friends and strangers
+  BTreeMap<uint32_t, std::unique_ptr<CWatchingUser>> watching_users_;
   // Records whose entry RemoveWatchingUser dropped: a host may still hold
   // them, so they live on until ClearAllData or teardown instead of leaking.
-  // The same map type as the store's, so that a record moves here with its
-  // own node and the removal needs no memory.
-  std::multimap<uint32_t, std::unique_ptr<CWatchingUser>> retired_watching_users_;
+  // AddWatchingUser keeps room here for every listed record, so that a
+  // removal needs no memory and cannot fail.
+  std::vector<std::unique_ptr<CWatchingUser>> retired_watching_users_;
   std::map<uint32_t, std::unique_ptr<CSingleMsgList>> single_msg_lists_;  // by peer user id
   // Messages DetachSingleMsgBySeq took out of their history: a host may
   // still hold them, so they stay valid, whatever is done to that history
@@ -331,10 +344,11 @@ class CDataCenterImpl : public IDataCenter {
   std::vector<std::unique_ptr<CMessageSingleItem>> detached_single_msgs_;
   // Per watched user; several notices may share a key.
   std::map<uint32_t, std::multimap<int64_t, std::unique_ptr<CWatchedByNotifyMsgItem>>> watched_by_msgs_;
-  std::map<uint32_t, std::unique_ptr<CQZUser>> colleagues_;
-  std::map<uint32_t, CText> departments_;
+  BTreeMap<uint32_t, std::unique_ptr<CQZUser>> colleagues_;
+  BTreeMap<uint32_t, CText> departments_;
   // Keyed by kind * 2^32 + id: by kind first, by id within a kind.
-  std::map<uint64_t, std::unique_ptr<CRecentAccess>> recent_access_;
+  BTreeMap<uint64_t, std::unique_ptr<CRecentAccess>> recent_access_;
+  uint32_t recent_counts_[kRecentNotify + 1] = {};  // entries by kind
   std::map<CText, std::unique_ptr<CSystemNotice>, NoticeKeyLess> system_notices_;
   std::map<uint32_t, std::unique_ptr<CCommonNotice>> common_notices_;
   std::map<uint32_t, std::unique_ptr<CEducationTask>> education_tasks_;

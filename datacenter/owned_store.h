@@ -1,5 +1,5 @@
 // Look-up and insertion for the data center's keyed stores of owned
-// entities (a std::map from key to std::unique_ptr).
+// entities (a std::map or a BTreeMap from key to std::unique_ptr).
 #ifndef DATACENTER_DATACENTER_OWNED_STORE_H_
 #define DATACENTER_DATACENTER_OWNED_STORE_H_
 
@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "frame/alloc.h"
+#include "frame/btree_map.h"
 
 namespace qz {
 
@@ -26,6 +27,18 @@ T* StoreOwned(Map& store, const Key& key, std::unique_ptr<T> entity) noexcept {
   T* stored = entity.get();
   if (stored == nullptr) return nullptr;
   if (!TryInsert([&] { store[key] = std::move(entity); })) return nullptr;
+  return stored;
+}
+
+// The same for a BTreeMap, whose insertion reports a failure instead of
+// throwing.
+template <typename K, typename V, typename C, std::size_t kNodeBytes, typename Key, typename T>
+T* StoreOwned(BTreeMap<K, std::unique_ptr<V>, C, kNodeBytes>& store, const Key& key, std::unique_ptr<T> entity) noexcept {
+  T* stored = entity.get();
+  if (stored == nullptr) return nullptr;
+  const auto placed = store.try_emplace(key);
+  if (placed.first == store.end()) return nullptr;
+  placed.first->second = std::move(entity);
   return stored;
 }
 

@@ -1,5 +1,7 @@
 // The recent-contacts list: one store of recent-access records of every
-// kind, keyed by kind * 2^32 + id, so that each kind is one key range.
+// kind, keyed by kind * 2^32 + id, so that each kind is one key range. The
+// store counts its entries per kind as they come and go (a record's kind is
+// a constant of its class, so the count cannot change behind its back).
 #include "datacenter/data_center.h"
 #include "datacenter/owned_store.h"
 #include "frame/alloc.h"
@@ -10,7 +12,7 @@ namespace qz {
 
 namespace {
 
-using RecentStore = std::map<uint64_t, std::unique_ptr<CRecentAccess>>;
+using RecentStore = BTreeMap<uint64_t, std::unique_ptr<CRecentAccess>>;
 
 enum class AddOutcome { kFound, kNullEntry, kCreated, kFailed };
 
@@ -19,7 +21,8 @@ enum class AddOutcome { kFound, kNullEntry, kCreated, kFailed };
 // and filed under its own key. The caller writes its kind's trace line for
 // kNullEntry and kFailed.
 template <typename Record>
-IRecentAccess* FindOrCreateRecent(RecentStore& store, uint32_t kind, uint32_t id, uint32_t value, AddOutcome* outcome) {
+IRecentAccess* FindOrCreateRecent(RecentStore& store, uint32_t* counts, uint32_t kind, uint32_t id, uint32_t value,
+                                  AddOutcome* outcome) {
   const auto found = store.find(MakeRecentKey(kind, id));
   if (found != store.end()) {
     if (!found->second) {
@@ -35,7 +38,12 @@ IRecentAccess* FindOrCreateRecent(RecentStore& store, uint32_t kind, uint32_t id
   const uint64_t key = record != nullptr ? record->GetRecentKey() : 0;
   IRecentAccess* const added = StoreOwned(store, key, std::move(record));
   *outcome = added != nullptr ? AddOutcome::kCreated : AddOutcome::kFailed;
+  if (added != nullptr) ++counts[kind];
   return added;
+}
+
+void EraseRecent(RecentStore& store, uint32_t* counts, uint32_t kind, uint32_t id) {
+  if (store.erase(MakeRecentKey(kind, id)) != 0) --counts[kind];
 }
 
 // Visits the non-null records of one kind, in ascending id, until `visit`
@@ -46,15 +54,6 @@ void ForEachRecentOfKind(const RecentStore& store, uint32_t kind, Visit visit) {
   for (auto it = store.lower_bound(MakeRecentKey(kind, 0)); it != end; ++it) {
     if (it->second && it->second->GetRecentType() == kind && !visit(it->second.get())) return;
   }
-}
-
-uint32_t CountRecentOfKind(const RecentStore& store, uint32_t kind) {
-  uint32_t count = 0;
-  ForEachRecentOfKind(store, kind, [&](IRecentAccess*) {
-    ++count;
-    return true;
-  });
-  return count;
 }
 
 uint32_t CopyRecentOfKind(const RecentStore& store, uint32_t kind, IRecentAccess** array, uint32_t capacity) {
@@ -96,7 +95,7 @@ uint32_t CDataCenterImpl::GetAllRecentAccess(IRecentAccess** array, uint32_t cap
 
 IRecentAccess* CDataCenterImpl::AddRecentUser(uint32_t userId, uint32_t accessValue) {
   AddOutcome outcome;
-  IRecentAccess* const record = FindOrCreateRecent<CRecentAccessUser>(recent_access_, kRecentUser, userId, accessValue, &outcome);
+  IRecentAccess* const record = FindOrCreateRecent<CRecentAccessUser>(recent_access_, recent_counts_, kRecentUser, userId, accessValue, &outcome);
   switch (outcome) {
     case AddOutcome::kNullEntry:
       DC_TRACE("%s : find the recent user[id:%u] success, but the ptr is null", "qz::CDataCenterImpl::AddRecentUser", userId);
@@ -109,7 +108,7 @@ IRecentAccess* CDataCenterImpl::AddRecentUser(uint32_t userId, uint32_t accessVa
       // record to draw; it becomes a stranger. Without memory for that
       // record the new entry goes again, so that a failure changes nothing.
       if (GetFriend(userId) == nullptr && AddFriend(kStrangerGroupId, userId) == nullptr) {
-        recent_access_.erase(MakeRecentKey(kRecentUser, userId));
+        EraseRecent(recent_access_, recent_counts_, kRecentUser, userId);
         DC_TRACE("%s : new the recent user[id:%u] object failed", "qz::CDataCenterImpl::AddRecentUser", userId);
         return nullptr;
       }
@@ -120,11 +119,11 @@ IRecentAccess* CDataCenterImpl::AddRecentUser(uint32_t userId, uint32_t accessVa
   return record;
 }
 
-void CDataCenterImpl::RemoveRecentUser(uint32_t userId) { recent_access_.erase(MakeRecentKey(kRecentUser, userId)); }
+void CDataCenterImpl::RemoveRecentUser(uint32_t userId) { EraseRecent(recent_access_, recent_counts_, kRecentUser, userId); }
 
 IRecentAccess* CDataCenterImpl::GetRecentUser(uint32_t userId) { return GetRecentAccess(userId, kRecentUser); }
 
-uint32_t CDataCenterImpl::GetRecentUserCount() { return CountRecentOfKind(recent_access_, kRecentUser); }
+uint32_t CDataCenterImpl::GetRecentUserCount() { return recent_counts_[kRecentUser]; }
 
 uint32_t CDataCenterImpl::GetAllRecentUser(IRecentAccess** array, uint32_t capacity) {
   return CopyRecentOfKind(recent_access_, kRecentUser, array, capacity);
@@ -139,7 +138,7 @@ IRecentAccess* CDataCenterImpl::AddRecentTgroup(uint32_t tgroupId, uint32_t acce
     return nullptr;
   }
   AddOutcome outcome;
-  IRecentAccess* const record = FindOrCreateRecent<CRecentAccessTgroup>(recent_access_, kRecentTgroup, tgroupId, accessValue, &outcome);
+  IRecentAccess* const record = FindOrCreateRecent<CRecentAccessTgroup>(recent_access_, recent_counts_, kRecentTgroup, tgroupId, accessValue, &outcome);
   if (outcome == AddOutcome::kNullEntry) {
     DC_TRACE("%s : find the recent tgroup[id:%u] success, but the ptr is null", "qz::CDataCenterImpl::AddRecentTgroup", tgroupId);
   } else if (outcome == AddOutcome::kFailed) {
@@ -148,11 +147,11 @@ IRecentAccess* CDataCenterImpl::AddRecentTgroup(uint32_t tgroupId, uint32_t acce
   return record;
 }
 
-void CDataCenterImpl::RemoveRecentTgroup(uint32_t tgroupId) { recent_access_.erase(MakeRecentKey(kRecentTgroup, tgroupId)); }
+void CDataCenterImpl::RemoveRecentTgroup(uint32_t tgroupId) { EraseRecent(recent_access_, recent_counts_, kRecentTgroup, tgroupId); }
 
 IRecentAccess* CDataCenterImpl::GetRecentTgroup(uint32_t tgroupId) { return GetRecentAccess(tgroupId, kRecentTgroup); }
 
-uint32_t CDataCenterImpl::GetRecentTgroupCount() { return CountRecentOfKind(recent_access_, kRecentTgroup); }
+uint32_t CDataCenterImpl::GetRecentTgroupCount() { return recent_counts_[kRecentTgroup]; }
 
 uint32_t CDataCenterImpl::GetAllRecentTgroup(IRecentAccess** array, uint32_t capacity) {
   return CopyRecentOfKind(recent_access_, kRecentTgroup, array, capacity);
@@ -161,7 +160,7 @@ uint32_t CDataCenterImpl::GetAllRecentTgroup(IRecentAccess** array, uint32_t cap
 IRecentAccess* CDataCenterImpl::AddRecentOfficialAccount(uint32_t accountId, uint32_t accessValue) {
   AddOutcome outcome;
   IRecentAccess* const record =
-      FindOrCreateRecent<CRecentAccessOfficialAccount>(recent_access_, kRecentOfficialAccount, accountId, accessValue, &outcome);
+      FindOrCreateRecent<CRecentAccessOfficialAccount>(recent_access_, recent_counts_, kRecentOfficialAccount, accountId, accessValue, &outcome);
   if (outcome == AddOutcome::kNullEntry) {
     DC_TRACE("%s : find the recent official account[id:%u] success, but the ptr is null", "qz::CDataCenterImpl::AddRecentOfficialAccount", accountId);
   } else if (outcome == AddOutcome::kFailed) {
@@ -176,7 +175,7 @@ IRecentAccess* CDataCenterImpl::GetRecentOfficialAccount(uint32_t accountId) {
 
 IRecentAccess* CDataCenterImpl::AddRecentNotify(uint32_t accessValue) {
   AddOutcome outcome;
-  IRecentAccess* const record = FindOrCreateRecent<CRecentAccessNotify>(recent_access_, kRecentNotify, kRecentNotifyId, accessValue, &outcome);
+  IRecentAccess* const record = FindOrCreateRecent<CRecentAccessNotify>(recent_access_, recent_counts_, kRecentNotify, kRecentNotifyId, accessValue, &outcome);
   if (outcome == AddOutcome::kNullEntry) {
     DC_TRACE("%s : find the recent notify success, but the ptr is null", "qz::CDataCenterImpl::AddRecentNotify");
   } else if (outcome == AddOutcome::kFailed) {

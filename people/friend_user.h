@@ -14,9 +14,32 @@ namespace qz {
 // The group id that makes a friend record a stranger.
 constexpr uint32_t kStrangerGroupId = 0xFFFFFFFFu;
 
+class CFriendUser;
+
+// The friend store's counts and group lists are indexed by each record's
+// group id and status, and a host may change both through the record at any
+// time; the record tells its store before the value changes.
+class CFriendUserListener {
+ public:
+  virtual void OnFriendGroupChanging(CFriendUser& user, uint32_t groupId) = 0;
+  virtual void OnFriendStatusChanging(CFriendUser& user, uint8_t status) = 0;
+
+ protected:
+  ~CFriendUserListener() = default;
+};
+
 class CFriendUser : public IFriendUser {
  public:
-  explicit CFriendUser(uint32_t userId) : user_id_(userId) {}
+  explicit CFriendUser(uint32_t userId) : user_id_(userId), store_key_(userId) {}
+
+  // The id the store files the record under: the one it was made with,
+  // whatever SetUserID later says.
+  uint32_t StoreKey() const { return store_key_; }
+  uint32_t GroupId() const { return group_id_; }
+  uint8_t Status() const { return status_; }
+  // From now on every change of group id or status is told to `listener`
+  // (null: to nobody).
+  void Listen(CFriendUserListener* listener) { listener_ = listener; }
 
   uint32_t STDMETHODCALLTYPE GetUserID() override;
   void STDMETHODCALLTYPE SetUserID(uint32_t userId) override;
@@ -44,6 +67,8 @@ class CFriendUser : public IFriendUser {
 
  private:
   uint32_t user_id_;
+  const uint32_t store_key_;
+  CFriendUserListener* listener_ = nullptr;
   CText account_;
   CText nickname_;
   CText info_text_;

@@ -1,4 +1,5 @@
 // Companies, contacts, colleagues, watching users and departments.
+#include <algorithm>
 #include <vector>
 
 #include "fuzz/driver/driver.h"
@@ -23,8 +24,99 @@ void CompareContacts(Driver& d) {
   DCF_CHECK(d.dc->GetFriendGroupCount() == d.state->friend_groups.map().size());
 }
 
+// A keyed store's copy-all against the remembered entities: ascending id,
+// within the capacity.
+template <typename T, typename Copy>
+void CompareAscending(Driver& d, const std::map<uint32_t, T*>& known, Copy copy) {
+  const uint32_t capacity = d.in.Count() % (known.size() + 2);
+  std::vector<T*> out(capacity + 1, nullptr);
+  const uint32_t got = copy(out.data(), capacity);
+  DCF_CHECK(got == std::min<size_t>(capacity, known.size()));
+  uint32_t i = 0;
+  for (auto it = known.begin(); i < got; ++it, ++i) DCF_CHECK(out[i] == it->second);
+  DCF_CHECK(out[capacity] == nullptr);
+}
+
 // A status from a small set, so that counts by status select something.
 uint8_t Status(Input& in) { return in.U8() % 8 == 0 ? in.U8() : static_cast<uint8_t>(in.U8() % 4 + 4); }
+
+// Whether a record's status is one of the first `forms + 1` of a, b, c.
+bool Listed(uint8_t status, uint32_t forms, uint8_t a, uint8_t b, uint8_t c) {
+  return status == a || (forms >= 1 && status == b) || (forms >= 2 && status == c);
+}
+
+// Every count and the member list of one group, against the records the
+// driver knows, read through their own getters: the store answers from an
+// index that the records' setters keep current.
+void CheckFriendCounts(Driver& d, uint32_t group, uint8_t a, uint8_t b, uint8_t c) {
+  const auto& friends = d.state->friends.map();
+  const bool exists = d.state->friend_groups.map().count(group) != 0;
+  for (uint32_t forms = 0; forms < 3; ++forms) {
+    for (bool exclude : {false, true}) {
+      uint32_t all = 0, known = 0, in_group = 0;
+      for (const auto& entry : friends) {
+        IFriendUser* user = entry.second;
+        const bool selected = Listed(user->GetUserStatus(), forms, a, b, c) != exclude;
+        all += selected;
+        known += selected && user->GetGroupID() != kStrangerGroup;
+        in_group += selected && user->GetGroupID() == group;
+      }
+      if (!exists) in_group = 0;
+      for (bool strangers : {false, true}) {
+        const uint32_t expected = strangers ? all : known;
+        const uint32_t got = forms == 2   ? d.dc->GetAllFriendCountByStatus(a, b, c, exclude, strangers)
+                             : forms == 1 ? d.dc->GetAllFriendCountByStatus(a, b, exclude, strangers)
+                                          : d.dc->GetAllFriendCountByStatus(a, exclude, strangers);
+        DCF_CHECK(got == expected);
+      }
+      const uint32_t got = forms == 2   ? d.dc->GetFriendCountByGroupAndStatus(group, a, b, c, exclude)
+                           : forms == 1 ? d.dc->GetFriendCountByGroupAndStatus(group, a, b, exclude)
+                                        : d.dc->GetFriendCountByGroupAndStatus(group, a, exclude);
+      DCF_CHECK(got == in_group);
+    }
+  }
+  std::vector<IFriendUser*> members;
+  for (const auto& entry : friends)
+    if (entry.second->GetGroupID() == group) members.push_back(entry.second);
+  if (!exists) members.clear();
+  DCF_CHECK(d.dc->GetFriendCountByGroup(group) == members.size());
+  std::vector<IFriendUser*> out(members.size() + 2, nullptr);
+  DCF_CHECK(d.dc->GetFriendByGroup(group, out.data(), static_cast<uint32_t>(out.size())) == members.size());
+  DCF_CHECK(std::equal(members.begin(), members.end(), out.begin()));
+}
+
+// A group worth checking: one the driver knows, the strangers' or group 0
+// (where the members of removed groups go), or any id.
+uint32_t CheckedGroup(Driver& d) {
+  uint32_t group = 0;
+  switch (d.in.U8() % 4) {
+    case 0: return kStrangerGroup;
+    case 1: return 0;
+    case 2: return d.state->friend_groups.Pick(d.in.U8(), &group) != nullptr ? group : d.in.Id();
+    default: return d.in.Id();
+  }
+}
+
+void CheckFriendCounts(Driver& d) {
+  const uint32_t group = CheckedGroup(d);
+  const uint8_t a = Status(d.in), b = Status(d.in), c = Status(d.in);
+  CheckFriendCounts(d, group, a, b, c);
+}
+
+// The company list in the host's order, as the driver has built it.
+void CompareCompanies(Driver& d) {
+  const auto& order = d.state->company_order;
+  DCF_CHECK(d.dc->GetCompanyCount() == order.size());
+  std::vector<ICompany*> out(order.size() + 1, nullptr);
+  DCF_CHECK(d.dc->GetAllCompany(out.data(), static_cast<uint32_t>(out.size())) == order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    DCF_CHECK(out[i] != nullptr && out[i]->GetCompanyID() == order[i]);
+    DCF_CHECK(d.dc->GetCompany(order[i]) == out[i]);
+  }
+  const bool current = std::find(order.begin(), order.end(), d.state->current_company) != order.end();
+  ICompany* got = d.dc->GetCurrentCompany();
+  DCF_CHECK(current ? got != nullptr && got->GetCompanyID() == d.state->current_company : got == nullptr);
+}
 
 void TouchUser(Input& in, IUser* user) {
   switch (in.U8() % 6) {
@@ -44,19 +136,44 @@ void TouchUser(Input& in, IUser* user) {
 
 const Op kOps[] = {
     // Companies.
-    [](Driver& d) { (void)d.dc->GetCurrentCompany(); },
-    [](Driver& d) { (void)d.dc->SetCurrentCompany(d.in.Id()); },
+    [](Driver& d) { CompareCompanies(d); },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
-      d.state->companies.Added(id, d.dc->AddCompany(id, d.in.Bool()));
+      const auto& order = d.state->company_order;
+      DCF_CHECK(d.dc->SetCurrentCompany(id) == (std::find(order.begin(), order.end(), id) != order.end()));
+      d.state->current_company = id;
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
-      if (d.dc->RemoveCompany(id)) d.state->companies.Forget(id);
+      const bool back = d.in.Bool();
+      auto& order = d.state->company_order;
+      // A listed company stays where it is.
+      if (std::find(order.begin(), order.end(), id) == order.end()) {
+        if (back) {
+          order.push_back(id);
+        } else {
+          order.push_front(id);
+        }
+      }
+      ICompany* company = d.dc->AddCompany(id, back);
+      DCF_CHECK(company != nullptr && company->GetCompanyID() == id);
+      d.state->companies.Added(id, company);
+      CompareCompanies(d);
+    },
+    [](Driver& d) {
+      const uint32_t id = d.in.Id();
+      auto& order = d.state->company_order;
+      const auto listed = std::find(order.begin(), order.end(), id);
+      DCF_CHECK(d.dc->RemoveCompany(id) == (listed != order.end()));
+      if (listed != order.end()) order.erase(listed);
+      d.state->companies.Forget(id);
+      CompareCompanies(d);
     },
     [](Driver& d) {
       d.dc->RemoveAllCompany();
       d.state->companies.Clear();
+      d.state->company_order.clear();
+      CompareCompanies(d);
       d.TouchRemembered();
     },
     [](Driver& d) {
@@ -82,6 +199,12 @@ const Op kOps[] = {
       // Its members stay, with group id 0.
       for (const auto& entry : d.state->friends.map()) DCF_CHECK(!known || id == 0 || entry.second->GetGroupID() != id);
       CompareContacts(d);
+      CheckFriendCounts(d, 0, 6, Status(d.in), Status(d.in));
+      // Added again, the group starts empty (unless it is group 0).
+      if (known && d.in.Bool()) {
+        d.state->friend_groups.Added(id, d.dc->AddFriendGroup(id));
+        CheckFriendCounts(d, id, Status(d.in), Status(d.in), Status(d.in));
+      }
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
@@ -100,6 +223,7 @@ const Op kOps[] = {
       d.state->friends.Added(id, user);
       d.state->friend_groups.Added(group, d.dc->GetFriendGroup(group));
       CompareContacts(d);
+      CheckFriendCounts(d, group, user->GetUserStatus(), Status(d.in), Status(d.in));
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
@@ -109,6 +233,7 @@ const Op kOps[] = {
       DCF_CHECK(removed == (d.state->friends.map().count(id) != 0));
       if (removed) DCF_CHECK(user != nullptr && user->GetGroupID() == kStrangerGroup);
       CompareContacts(d);
+      if (removed) CheckFriendCounts(d, kStrangerGroup, user->GetUserStatus(), Status(d.in), Status(d.in));
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
@@ -177,9 +302,13 @@ const Op kOps[] = {
       DCF_CHECK(got == i);
     },
     [](Driver& d) {
-      const uint32_t id = d.in.Id();
-      (void)d.dc->MoveFriendToGroup(id, d.in.Id());
+      uint32_t id = d.in.Id();
+      if (d.in.Bool()) d.state->friends.Pick(d.in.U8(), &id);
+      const uint32_t group = CheckedGroup(d);
+      DCF_CHECK(d.dc->MoveFriendToGroup(id, group) == (d.state->friends.map().count(id) != 0));
+      CheckFriendCounts(d, group, Status(d.in), Status(d.in), Status(d.in));
     },
+    [](Driver& d) { CheckFriendCounts(d); },
     [](Driver& d) { (void)d.dc->IsStrangerFriend(d.in.Id()); },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
@@ -192,6 +321,7 @@ const Op kOps[] = {
       d.state->friends.Added(id, user);
       d.state->friend_groups.Added(kStrangerGroup, d.dc->GetFriendGroup(kStrangerGroup));
       CompareContacts(d);
+      CheckFriendCounts(d, user->GetGroupID(), user->GetUserStatus(), Status(d.in), Status(d.in));
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
@@ -203,14 +333,21 @@ const Op kOps[] = {
     },
     [](Driver& d) {
       // A host filling a record; a group id set directly, stranger included.
+      // The counts must follow the record's own setters; the id a host
+      // writes into the record does not move it in the store.
       IFriendUser* user = d.state->friends.Pick(d.in.U8());
       if (user == nullptr) return;
-      if (d.in.U8() % 4 == 0) {
-        user->SetGroupID(d.in.Id());
-      } else {
-        TouchUser(d.in, user);
+      const uint32_t before = user->GetGroupID();
+      switch (d.in.U8() % 8) {
+        case 0: user->SetGroupID(CheckedGroup(d)); break;
+        case 1: user->SetUserStatus(Status(d.in)); break;
+        case 2: user->SetUserID(d.in.Id()); break;
+        default: TouchUser(d.in, user); break;
       }
       user->SetHistoryGetFlag(d.in.Bool());
+      const uint8_t status = user->GetUserStatus();
+      CheckFriendCounts(d, before, status, Status(d.in), Status(d.in));
+      CheckFriendCounts(d, user->GetGroupID(), status, Status(d.in), Status(d.in));
     },
     [](Driver& d) {
       IFriendGroup* group = d.state->friend_groups.Pick(d.in.U8());
@@ -264,16 +401,41 @@ const Op kOps[] = {
       me->SetMyselfText0(d.in.Text());
       CheckText(me->GetTokenTextB());
     },
-    [](Driver& d) { DCF_CHECK(d.dc->GetQZUserCount() >= d.state->colleagues.map().size()); },
+    [](Driver& d) {
+      DCF_CHECK(d.dc->GetQZUserCount() == d.state->colleagues.map().size());
+      CompareAscending(d, d.state->colleagues.map(), [&](IQZUser** out, uint32_t n) { return d.dc->GetAllQZUser(out, n); });
+    },
     [](Driver& d) {
       OutArray<IQZUser*> out(d.in);
       out.Verify(d.dc->GetAllQZUser(out.data(), out.capacity()));
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
-      d.dc->AddQZDepartment(id, d.in.Text());
+      const char* name = d.in.Text();
+      // A name read before stays readable until its own id is renamed.
+      uint32_t other = 0;
+      const char* kept = nullptr;
+      if (!d.state->departments.empty()) {
+        auto it = d.state->departments.begin();
+        std::advance(it, d.in.U8() % d.state->departments.size());
+        other = it->first;
+        kept = d.dc->GetQZDepartmentName(other);
+      }
+      d.dc->AddQZDepartment(id, name);
+      if (name != nullptr) d.state->departments[id] = name;
+      if (kept != nullptr && other != id) DCF_CHECK(d.state->departments[other] == kept);
     },
-    [](Driver& d) { CheckText(d.dc->GetQZDepartmentName(d.in.Id()), true); },
+    [](Driver& d) {
+      uint32_t id = d.in.Id();
+      if (!d.state->departments.empty() && d.in.Bool()) {
+        auto it = d.state->departments.begin();
+        std::advance(it, d.in.U8() % d.state->departments.size());
+        id = it->first;
+      }
+      const char* name = d.dc->GetQZDepartmentName(id);
+      const auto known = d.state->departments.find(id);
+      DCF_CHECK(known == d.state->departments.end() ? name == nullptr : name != nullptr && known->second == name);
+    },
 
     // Watching users.
     [](Driver& d) {
@@ -294,11 +456,15 @@ const Op kOps[] = {
       DCF_CHECK(d.dc->GetWatchingUser(id) == nullptr);
       d.TouchRemembered();
     },
-    [](Driver& d) { (void)d.dc->IsWatchingUser(d.in.Id()); },
-    [](Driver& d) { (void)d.dc->GetWatchingUserCount(); },
+    [](Driver& d) {
+      const uint32_t id = d.in.Id();
+      DCF_CHECK(d.dc->IsWatchingUser(id) == (d.state->watching.map().count(id) != 0));
+    },
+    [](Driver& d) { DCF_CHECK(d.dc->GetWatchingUserCount() == d.state->watching.map().size()); },
     [](Driver& d) {
       OutArray<IWatchingUser*> out(d.in);
       out.Verify(d.dc->GetAllWatchingUser(out.data(), out.capacity()));
+      CompareAscending(d, d.state->watching.map(), [&](IWatchingUser** out, uint32_t n) { return d.dc->GetAllWatchingUser(out, n); });
     },
 };
 

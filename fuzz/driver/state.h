@@ -26,6 +26,12 @@ struct Driver::State {
   // Watching users whose entry RemoveWatchingUser dropped: still valid
   // until ClearAllData.
   std::vector<IWatchingUser*> removed_watching;
+  // The company ids in list order, and the current company id (which no
+  // clearing resets).
+  std::deque<uint32_t> company_order;
+  uint32_t current_company = 0;
+  // Department names by id (ClearAllData keeps them).
+  std::map<uint32_t, std::string> departments;
 
   // Group profiles, channels and education tasks.
   Remembered<uint32_t, ITgroupSimpleInfo> profiles;
@@ -80,6 +86,7 @@ struct Driver::State {
 
   void ClearAll() {
     companies.Clear();
+    company_order.clear();
     friend_groups.Clear();
     friends.Clear();
     colleagues.Clear();

@@ -68,6 +68,34 @@ std::string Stranger(IDataCenter* dc) {
          std::to_string(user->GetUserStatus()) + "|" + std::to_string(user->GetGroupID());
 }
 std::string Present(const void* entity) { return entity != nullptr ? "present" : "absent"; }
+// What the friend index answers: counts by group and status, and the
+// members of a few groups in order.
+std::string Contacts(IDataCenter* dc) {
+  std::string digest = Counts(dc);
+  for (uint32_t group : {0u, 5u, 7u, 0xFFFFFFFFu}) {
+    IFriendUser* members[4] = {};
+    const uint32_t listed = dc->GetFriendByGroup(group, members, 4);
+    digest += "|" + std::to_string(dc->GetFriendCountByGroup(group)) + "," +
+              std::to_string(dc->GetFriendCountByGroupAndStatus(group, 3, false)) + ",";
+    for (uint32_t i = 0; i < listed; ++i) digest += std::to_string(members[i]->GetUserID()) + " ";
+  }
+  return digest + "|" + std::to_string(dc->GetAllFriendCountByStatus(3, false, true)) + "," +
+         std::to_string(dc->GetAllFriendCountByStatus(6, true, false));
+}
+// Two friends in group 5, group 7 empty, group 0 there to show what moves into it.
+void MakeContacts(IDataCenter* dc) {
+  dc->AddFriend(5, 9);
+  dc->AddFriend(5, 10);
+  dc->AddFriendGroup(7);
+  dc->AddFriendGroup(0);
+}
+std::string CompanyList(IDataCenter* dc) {
+  ICompany* listed[4] = {};
+  std::string digest = Counts(dc) + "|" + Present(dc->GetCompany(3)) + "|";
+  const uint32_t count = dc->GetAllCompany(listed, 4);
+  for (uint32_t i = 0; i < count; ++i) digest += std::to_string(listed[i]->GetCompanyID()) + " ";
+  return digest;
+}
 uint32_t GroupMessages(IDataCenter* dc, uint32_t tgroup) {
   return dc->GetTgroupMsgList(tgroup, nullptr, 0, 0xFFFFFFFFu, false, false);
 }
@@ -117,7 +145,10 @@ std::string GroupMessage(IDataCenter* dc) {
          (text != nullptr ? text : "(unset)") + "/" + std::to_string(m->GetExUInt(2, &number)) + std::to_string(number);
 }
 void MakeGroupMessage(IDataCenter* dc) { dc->AddTgroupMsg(4, 5ull << 32); }
-std::string Recent(IDataCenter* dc) { return std::to_string(dc->GetRecentAccessCount()) + "/" + Counts(dc); }
+std::string Recent(IDataCenter* dc) {
+  return std::to_string(dc->GetRecentAccessCount()) + "/" + std::to_string(dc->GetRecentUserCount()) + "/" +
+         std::to_string(dc->GetRecentTgroupCount()) + "/" + Counts(dc);
+}
 std::string Accounts(IDataCenter* dc) {
   return std::to_string(dc->GetOfficialAccountCount()) + "/" + std::to_string(dc->GetOfficialAccountMsgCount(8)) + "/" +
          std::to_string(dc->GetStagePropertyIdCount()) + "/" + dc->GetStagePropertyText();
@@ -255,7 +286,32 @@ const Row kRows[] = {
     {"CheckAndCreateStrangerFriend", [](IDataCenter* dc) { dc->AddFriendGroup(0xFFFFFFFFu); },
      [](IDataCenter* dc) { return Made(dc->CheckAndCreateStrangerFriend(123456789)); }, Stranger<123456789>,
      nullptr},
-    {"AddCompany", NoSetup, [](IDataCenter* dc) { return Made(dc->AddCompany(3, true)); }, Counts, nullptr},
+    {"AddCompany", NoSetup, [](IDataCenter* dc) { return Made(dc->AddCompany(3, true)); }, CompanyList, nullptr},
+    {"AddCompany_Front", [](IDataCenter* dc) { dc->AddCompany(4, true); },
+     [](IDataCenter* dc) { return Made(dc->AddCompany(3, false)); }, CompanyList, nullptr},
+    // The friend index: a record's own setters and the group operations
+    // file it anew; when that cannot be done the counts are still right.
+    {"AddFriend_Indexed", MakeContacts, [](IDataCenter* dc) { return Made(dc->AddFriend(7, 11)); }, Contacts,
+     "qz::CDataCenterImpl::AddFriend new friend[id:11] object failed"},
+    {"FriendUser_SetUserStatus", MakeContacts, [](IDataCenter* dc) {
+       dc->GetFriend(9)->SetUserStatus(3);
+       return kSilent;
+     },
+     Contacts, nullptr},
+    {"FriendUser_SetGroupID", MakeContacts, [](IDataCenter* dc) {
+       dc->GetFriend(10)->SetGroupID(7);
+       return kSilent;
+     },
+     Contacts, nullptr},
+    {"RemoveFriendGroup", MakeContacts, [](IDataCenter* dc) { return dc->RemoveFriendGroup(5) ? kMade : kRefused; },
+     Contacts, nullptr},
+    // A count right after a failed update rebuilds the index, or walks.
+    {"FriendUser_SetUserStatus_Count", MakeContacts, [](IDataCenter* dc) {
+       dc->GetFriend(9)->SetUserStatus(3);
+       return dc->GetFriendCountByGroupAndStatus(5, 3, false) == 1 && dc->GetAllFriendCountByStatus(3, true, true) == 1 ? kMade
+                                                                                                                    : kRefused;
+     },
+     Contacts, nullptr},
     {"AddQZUser", NoSetup, [](IDataCenter* dc) { return Made(dc->AddQZUser(4)); }, Counts,
      "qz::CDataCenterImpl::AddQZUser new qz user[4] failed"},
     {"AddWatchingUser", NoSetup, [](IDataCenter* dc) { return Made(dc->AddWatchingUser(4)); }, Counts, nullptr},

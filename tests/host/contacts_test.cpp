@@ -242,6 +242,43 @@ TEST_F(Contacts, UserInfoTextPrefersANonEmptyWatchingUserText) {
   ASSERT_NE(dc->GetUserInfoTextByID(3), nullptr);
 }
 
+// A host changes records through the pointers it holds; the counts and
+// group lists must follow at once, and an id written into a record must
+// not move it in the store.
+TEST_F(Contacts, CountsAndGroupListsFollowTheRecordsOwnSetters) {
+  IFriendUser* one = dc->AddFriend(5, 1);
+  IFriendUser* two = dc->AddFriend(5, 2);
+  IFriendUser* three = dc->AddFriend(5, 3);
+  dc->AddFriendGroup(7);
+  two->SetUserStatus(1);
+  EXPECT_EQ(dc->GetFriendCountByGroupAndStatus(5, 1, false), 1u);
+  EXPECT_EQ(dc->GetFriendCountByGroupAndStatus(5, 1, 6, true), 0u);
+  EXPECT_EQ(dc->GetAllFriendCountByStatus(6, 6, 6, false, false), 2u);  // a status listed twice counts once
+
+  three->SetGroupID(7);
+  one->SetUserID(9);
+  EXPECT_EQ(GroupMemberIds(5), (Ids{9, 2}));  // in the order of the ids they were stored under
+  EXPECT_EQ(GroupMemberIds(7), (Ids{3}));
+  EXPECT_EQ(dc->GetFriend(1), one);
+
+  one->SetGroupID(kStranger);
+  EXPECT_EQ(dc->GetAllFriendCount(false), 2u);
+  EXPECT_EQ(dc->GetAllFriendCountByStatus(6, false, false), 1u);
+  EXPECT_EQ(dc->GetAllFriendCountByStatus(6, false, true), 2u);
+
+  dc->ResetAllUserStatus();
+  EXPECT_EQ(dc->GetAllFriendCountByStatus(6, true, true), 0u);
+
+  // A group removed and added again starts empty; its members are in 0.
+  EXPECT_TRUE(dc->RemoveFriendGroup(5));
+  dc->AddFriendGroup(5);
+  dc->AddFriendGroup(0);
+  EXPECT_EQ(dc->GetFriendCountByGroup(5), 0u);
+  EXPECT_EQ(GroupMemberIds(0), (Ids{2}));
+  two->SetUserStatus(4);
+  EXPECT_EQ(dc->GetFriendCountByGroupAndStatus(0, 4, false), 1u);
+}
+
 TEST_F(Contacts, ResetsReachFriendsStrangersAndColleagues) {
   IFriendUser* user = dc->AddFriend(1, 1);
   IFriendUser* stranger = dc->AddStrangerFriend(2, "s", "s", 1);
