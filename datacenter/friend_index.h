@@ -56,8 +56,8 @@ class CFriendIndex final : public CFriendUserListener {
   // The member of the group with the lowest store key, or null.
   CFriendUser* FirstInGroup(uint32_t groupId) const;
 
-  void STDMETHODCALLTYPE OnFriendGroupChanging(CFriendUser& user, uint32_t groupId) override;
-  void STDMETHODCALLTYPE OnFriendStatusChanging(CFriendUser& user, uint8_t status) override;
+  void OnFriendGroupChanging(CFriendUser& user, uint32_t groupId) override;
+  void OnFriendStatusChanging(CFriendUser& user, uint8_t status) override;
 
  private:
   // The tally slot that counts a whole group; slots 0..255 count a status.
