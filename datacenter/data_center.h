@@ -17,6 +17,7 @@
 
 #include "DataCenter.h"
 #include "channel/tgroup_channel.h"
+#include "datacenter/channel_registry.h"
 #include "datacenter/match_patterns.h"
 #include "datacenter/message_list.h"
 #include "frame/clock.h"
@@ -334,6 +335,7 @@ class CDataCenterImpl : public IDataCenter {
   std::map<uint32_t, std::unique_ptr<CEducationTask>> education_tasks_;
   CVoiceSession voice_session_;
   std::map<uint32_t, std::unique_ptr<CTgroupSimpleInfo>> tgroup_infos_;
+  CChannelRegistry channel_registry_;  // indexes tgroup_channels_
   std::map<uint32_t, std::unique_ptr<CTgroupChannel>> tgroup_channels_;
   std::map<uint32_t, std::unique_ptr<CTgroupMsgList>> tgroup_msg_lists_;  // by tgroup id
   std::map<uint32_t, std::unique_ptr<CTgroupVerifyMsgList>> verify_msgs_;  // by tgroup id
