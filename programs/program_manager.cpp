@@ -53,6 +53,7 @@ ITgroupProgramItem* CTgroupProgramManager::AddProgramItem(uint64_t id) {
     return nullptr;
   }
   if (retired != retired_items_.end()) retired_items_.erase(retired);
+  added->WatchTimes(&recent_list_, id);
   added->SetProgramItemID(id);
   return added;
 }
