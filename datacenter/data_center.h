@@ -18,6 +18,7 @@
 #include "DataCenter.h"
 #include "channel/tgroup_channel.h"
 #include "datacenter/channel_registry.h"
+#include "datacenter/text_multiset.h"
 #include "datacenter/match_patterns.h"
 #include "datacenter/message_list.h"
 #include "frame/clock.h"
@@ -333,6 +334,7 @@ class CDataCenterImpl : public IDataCenter {
   std::map<CText, std::unique_ptr<CSystemNotice>, NoticeKeyLess> system_notices_;
   std::map<uint32_t, std::unique_ptr<CCommonNotice>> common_notices_;
   std::map<uint32_t, std::unique_ptr<CEducationTask>> education_tasks_;
+  uint32_t task_state_counts_[256] = {};  // tasks per state, kept by the tasks
   CVoiceSession voice_session_;
   std::map<uint32_t, std::unique_ptr<CTgroupSimpleInfo>> tgroup_infos_;
   CChannelRegistry channel_registry_;  // indexes tgroup_channels_
@@ -357,8 +359,8 @@ class CDataCenterImpl : public IDataCenter {
   CMatchPatternList match_patterns_;
   CText stored_text_a_;
   CText stored_text_b_;
-  std::vector<CText> text_list_a_;
-  std::vector<CText> text_list_b_;
+  CTextMultiset text_list_a_;
+  CTextMultiset text_list_b_;
 
   // False when the constructor could not set every default (memory ran out).
   bool complete_ = true;
