@@ -53,9 +53,9 @@ void CChannelRegistry::Track(uint32_t key, CTgroupChannel& channel) {
 }
 
 void CChannelRegistry::Untrack(CTgroupChannel& channel) {
-  channel.WatchState(nullptr, 0);
   // Erasing never allocates; a stale index is rebuilt from scratch anyway.
   if (!stale_) Apply(channel, 0);
+  channel.WatchState(nullptr, 0);
 }
 
 void CChannelRegistry::UntrackAll(const Store& store) {
