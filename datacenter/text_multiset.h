@@ -29,7 +29,8 @@ class CTextMultiset {
     if (!owned.Set(text)) return;
     const std::string_view view(owned.c_str());
     if (!TryInsert([&] {
-          distinct_.reserve(distinct_.size() + 1);
+          // Geometric growth, so that the push_back below cannot fail.
+          if (distinct_.size() == distinct_.capacity()) distinct_.reserve(distinct_.empty() ? 4 : 2 * distinct_.size());
           index_.insert(view);
         }))
       return;

@@ -4,15 +4,26 @@
 
 namespace qz {
 
+namespace {
+
+// Room for one more element, growing geometrically: the push_back that
+// follows cannot fail.
+template <typename T>
+void ReserveOneMore(std::vector<T>& v) {
+  if (v.size() == v.capacity()) v.reserve(v.empty() ? 4 : 2 * v.size());
+}
+
+}  // namespace
+
 ITgroupProgramItem* CProgramItemIds::Add(uint64_t id) {
   if (manager_ == nullptr) return nullptr;
   ITgroupProgramItem* item = manager_->AddProgramItem(id);
   if (item == nullptr) return nullptr;
   const uint32_t slot = static_cast<uint32_t>(ids_.size());
   bool ok = slot < kNoSlot && TryInsert([&] {
-    ids_.reserve(ids_.size() + 1);
-    next_.reserve(ids_.size() + 1);
-    removed_.reserve(ids_.size() + 1);
+    ReserveOneMore(ids_);
+    ReserveOneMore(next_);
+    ReserveOneMore(removed_);
     heads_.emplace(id, kNoSlot);
   });
   if (!ok) {
