@@ -32,7 +32,13 @@ bool CChannelRegistry::Apply(CTgroupChannel& channel, uint8_t state) {
       set.erase(key);
     }
   };
-  move(kActivity, activity_);
+  if (changed & kActivity) {
+    if (state & kActivity) {
+      if (activity_.try_emplace(key, &channel).first == activity_.end()) ok = false;
+    } else {
+      activity_.erase(key);
+    }
+  }
   move(kLecturedByMyself, lectured_by_myself_);
   move(kWithoutMyself, without_myself_);
   if (changed & kLive) state & kLive ? ++live_count_ : --live_count_;

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "channel/tgroup_channel.h"
+#include "frame/btree_map.h"
 
 namespace qz {
 
@@ -39,7 +40,8 @@ class CChannelRegistry final : public CChannelStateWatch {
   // earlier update failed.
   bool Fresh(const Store& store);
 
-  const std::set<uint32_t>& activity() const { return activity_; }
+  // The channels in an activity, by key, with their channels.
+  const BTreeMap<uint32_t, CTgroupChannel*>& activity() const { return activity_; }
   const std::set<uint32_t>& lectured_by_myself() const { return lectured_by_myself_; }
   const std::set<uint32_t>& without_myself() const { return without_myself_; }
   uint32_t live_count() const { return live_count_; }
@@ -62,7 +64,7 @@ class CChannelRegistry final : public CChannelStateWatch {
   bool Apply(CTgroupChannel& channel, uint8_t state);
   void Clear();
 
-  std::set<uint32_t> activity_;
+  BTreeMap<uint32_t, CTgroupChannel*> activity_;
   std::set<uint32_t> lectured_by_myself_;
   std::set<uint32_t> without_myself_;
   uint32_t live_count_ = 0;

@@ -126,8 +126,8 @@ bool CDataCenterImpl::IsExistWatchingActivityTgroupChannel() {
 
 ITgroupChannel* CDataCenterImpl::GetFirstActivityTgroupChannel() {
   if (channel_registry_.Fresh(tgroup_channels_)) {
-    const std::set<uint32_t>& activity = channel_registry_.activity();
-    return activity.empty() ? nullptr : FindOwned(tgroup_channels_, *activity.begin());
+    const auto& activity = channel_registry_.activity();
+    return activity.empty() ? nullptr : activity.begin()->second;
   }
   return FindTgroupChannel("qz::CDataCenterImpl::GetFirstActivityTgroupChannel",
                            [](CTgroupChannel& channel) { return channel.IsActivity() != 0; });

@@ -157,7 +157,7 @@ ITgroupProgramTopic* CTgroupMyselfTopicList::AddTopic(uint64_t id) {
   CTgroupProgramTopic* added = topic.get();
   const uint32_t slot = static_cast<uint32_t>(topics_.size());
   if (!TryInsert([&] { topics_.push_back(std::move(topic)); })) return nullptr;
-  if (!index_stale_ && !TryInsert([&] { slots_by_id_.emplace(id, slot); })) {
+  if (!index_stale_ && slots_by_id_.try_emplace(IdSlot{id, slot}, 0).first == slots_by_id_.end()) {
     topics_.pop_back();
     return nullptr;
   }
@@ -168,9 +168,9 @@ ITgroupProgramTopic* CTgroupMyselfTopicList::AddTopic(uint64_t id) {
 
 ITgroupProgramTopic* CTgroupMyselfTopicList::GetTopic(uint64_t id) {
   if (IndexFresh()) {
-    const auto first = slots_by_id_.lower_bound({id, 0});
-    if (first == slots_by_id_.end() || first->first != id) return nullptr;
-    return topics_[first->second].get();
+    const auto first = slots_by_id_.lower_bound(IdSlot{id, 0});
+    if (first == slots_by_id_.end() || first->first.id != id) return nullptr;
+    return topics_[first->first.slot].get();
   }
   for (const auto& topic : topics_) {
     if (topic->GetTopicID() == id) return topic.get();
@@ -180,19 +180,18 @@ ITgroupProgramTopic* CTgroupMyselfTopicList::GetTopic(uint64_t id) {
 
 void CTgroupMyselfTopicList::OnTopicIdChanged(uint32_t slot, uint64_t before, uint64_t after) {
   if (index_stale_) return;
-  slots_by_id_.erase({before, slot});
-  if (!TryInsert([&] { slots_by_id_.emplace(after, slot); })) index_stale_ = true;
+  slots_by_id_.erase(IdSlot{before, slot});
+  if (slots_by_id_.try_emplace(IdSlot{after, slot}, 0).first == slots_by_id_.end()) index_stale_ = true;
 }
 
 bool CTgroupMyselfTopicList::IndexFresh() {
   if (!index_stale_) return true;
   slots_by_id_.clear();
-  const bool rebuilt = TryInsert([&] {
-    for (uint32_t slot = 0; slot < topics_.size(); ++slot) slots_by_id_.emplace(topics_[slot]->GetTopicID(), slot);
-  });
-  if (!rebuilt) {
-    slots_by_id_.clear();
-    return false;
+  for (uint32_t slot = 0; slot < topics_.size(); ++slot) {
+    if (slots_by_id_.try_emplace(IdSlot{topics_[slot]->GetTopicID(), slot}, 0).first == slots_by_id_.end()) {
+      slots_by_id_.clear();
+      return false;
+    }
   }
   index_stale_ = false;
   return true;

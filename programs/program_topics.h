@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dc/Programs.h"
+#include "frame/btree_map.h"
 #include "frame/text.h"
 #include "programs/program_item_ids.h"
 
@@ -206,7 +207,12 @@ class CTgroupMyselfTopicList : public ITgroupMyselfTopicList, public CTopicIdWat
   bool IndexFresh();
 
   std::vector<std::unique_ptr<CTgroupProgramTopic>> topics_;
-  std::set<std::pair<uint64_t, uint32_t>> slots_by_id_;
+  struct IdSlot {
+    uint64_t id;
+    uint32_t slot;
+    bool operator<(const IdSlot& other) const { return id != other.id ? id < other.id : slot < other.slot; }
+  };
+  BTreeMap<IdSlot, uint8_t> slots_by_id_;  // the value is unused
   bool index_stale_ = false;
   ITgroupProgramItemMgr* manager_;
   uint32_t value_ = 0;

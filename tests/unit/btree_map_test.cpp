@@ -1,0 +1,205 @@
+#include "frame/btree_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+// The map under test beside a std::map holding the same entries; values
+// are owned ints so that a lost, doubled or misplaced value shows.
+template <typename Tree, typename Compare>
+struct Pair {
+  Tree tree;
+  std::map<uint32_t, int, Compare> model;
+
+  void Insert(uint32_t key, int value) {
+    auto [at, inserted] = tree.try_emplace(key, std::make_unique<int>(value));
+    const bool fresh = model.emplace(key, value).second;
+    ASSERT_NE(at, tree.end());
+    EXPECT_EQ(inserted, fresh);
+    EXPECT_EQ(at->first, key);
+    EXPECT_EQ(*at->second, model.at(key));
+  }
+
+  void ExpectSame() {
+    ASSERT_TRUE(tree.CheckInvariants());
+    ASSERT_EQ(tree.size(), model.size());
+    ASSERT_EQ(tree.empty(), model.empty());
+    auto it = tree.begin();
+    for (const auto& entry : model) {
+      ASSERT_NE(it, tree.end());
+      ASSERT_EQ(it.key(), entry.first);
+      ASSERT_EQ(*it.value(), entry.second);
+      ++it;
+    }
+    ASSERT_EQ(it, tree.end());
+    // Backwards from end() too.
+    for (auto m = model.rbegin(); m != model.rend(); ++m) {
+      --it;
+      ASSERT_EQ(it.key(), m->first);
+    }
+    ASSERT_EQ(it, tree.begin());
+  }
+
+  void ExpectBounds(uint32_t key) {
+    const Tree& view = tree;
+    auto lower = view.lower_bound(key);
+    auto mlower = model.lower_bound(key);
+    if (mlower == model.end()) {
+      EXPECT_EQ(lower, view.end());
+    } else {
+      ASSERT_NE(lower, view.end());
+      EXPECT_EQ(lower->first, mlower->first);
+    }
+    auto upper = view.upper_bound(key);
+    auto mupper = model.upper_bound(key);
+    if (mupper == model.end()) {
+      EXPECT_EQ(upper, view.end());
+    } else {
+      ASSERT_NE(upper, view.end());
+      EXPECT_EQ(upper->first, mupper->first);
+    }
+    EXPECT_EQ(view.contains(key), model.count(key) == 1);
+    EXPECT_EQ(view.find(key) == view.end(), model.find(key) == model.end());
+  }
+};
+
+template <typename Tree, typename Compare>
+void RunRandom(uint32_t seed, uint32_t key_range, int operations) {
+  Pair<Tree, Compare> pair;
+  std::mt19937 random(seed);
+  auto key = [&] { return static_cast<uint32_t>(random() % key_range); };
+  for (int op = 0; op < operations; ++op) {
+    const uint32_t k = key();
+    switch (random() % 8) {
+      case 0:
+      case 1:
+      case 2:
+        pair.Insert(k, op);
+        break;
+      case 3: {
+        EXPECT_EQ(pair.tree.erase(k), pair.model.erase(k));
+        break;
+      }
+      case 4: {
+        // Erase by iterator: the returned iterator is the next entry.
+        auto at = pair.tree.lower_bound(k);
+        auto mat = pair.model.lower_bound(k);
+        if (mat == pair.model.end()) {
+          ASSERT_EQ(at, pair.tree.end());
+          break;
+        }
+        auto next = pair.tree.erase(at);
+        auto mnext = pair.model.erase(mat);
+        if (mnext == pair.model.end()) {
+          EXPECT_EQ(next, pair.tree.end());
+        } else {
+          ASSERT_NE(next, pair.tree.end());
+          EXPECT_EQ(next->first, mnext->first);
+          EXPECT_EQ(*next->second, mnext->second);
+        }
+        break;
+      }
+      case 5:
+        pair.ExpectBounds(k);
+        break;
+      case 6: {
+        // Both ends.
+        if (pair.model.empty()) break;
+        if (random() % 2 == 0) {
+          pair.tree.erase(pair.tree.begin());
+          pair.model.erase(pair.model.begin());
+        } else {
+          EXPECT_EQ(pair.tree.erase(std::prev(pair.tree.end())), pair.tree.end());
+          pair.model.erase(std::prev(pair.model.end()));
+        }
+        break;
+      }
+      case 7:
+        if (op % 50 == 0) pair.ExpectSame();
+        break;
+    }
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  pair.ExpectSame();
+}
+
+// Small nodes make deep trees out of a few thousand keys, so splits and
+// merges reach every level; the default size is tried as well.
+using Tiny = qz::BTreeMap<uint32_t, std::unique_ptr<int>, std::less<uint32_t>, 16>;
+using Small = qz::BTreeMap<uint32_t, std::unique_ptr<int>, std::less<uint32_t>, 96>;
+using Default = qz::BTreeMap<uint32_t, std::unique_ptr<int>>;
+using Reversed = qz::BTreeMap<uint32_t, std::unique_ptr<int>, std::greater<uint32_t>, 16>;
+
+TEST(BTreeMap, RandomOperationsMatchStdMap) {
+  static_assert(Tiny::kLeafCapacity == 4 && Tiny::kInnerCapacity == 4, "tiny nodes");
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    RunRandom<Tiny, std::less<uint32_t>>(seed, 300, 20000);
+    RunRandom<Tiny, std::less<uint32_t>>(seed, 5000, 20000);
+    RunRandom<Small, std::less<uint32_t>>(seed, 3000, 20000);
+    RunRandom<Default, std::less<uint32_t>>(seed, 100000, 40000);
+    RunRandom<Reversed, std::greater<uint32_t>>(seed, 2000, 20000);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Filled in order and in reverse order (a history loaded forwards or paged
+// backwards), then emptied by erasing while iterating and from both ends.
+TEST(BTreeMap, OrderedFillsAndErasureDuringIteration) {
+  for (bool ascending : {true, false}) {
+    Pair<Small, std::less<uint32_t>> pair;
+    for (uint32_t i = 0; i < 5000; ++i) pair.Insert(ascending ? i : 10000 - i, static_cast<int>(i));
+    pair.ExpectSame();
+    for (auto it = pair.tree.begin(); it != pair.tree.end();) {
+      if (it.key() % 3 != 0) {
+        it = pair.tree.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto it = pair.model.begin(); it != pair.model.end();) it = it->first % 3 != 0 ? pair.model.erase(it) : std::next(it);
+    pair.ExpectSame();
+    // Backwards erasure: each step erases the entry before the cursor.
+    for (auto it = pair.tree.end(); it != pair.tree.begin();) {
+      --it;
+      if (it.key() % 2 == 0) it = pair.tree.erase(it);
+    }
+    for (auto it = pair.model.begin(); it != pair.model.end();) it = it->first % 2 == 0 ? pair.model.erase(it) : std::next(it);
+    pair.ExpectSame();
+    while (!pair.tree.empty()) {
+      pair.tree.erase(pair.tree.begin());
+      if (!pair.tree.empty()) pair.tree.erase(std::prev(pair.tree.end()));
+      ASSERT_TRUE(pair.tree.CheckInvariants());
+    }
+    EXPECT_EQ(pair.tree.begin(), pair.tree.end());
+  }
+}
+
+TEST(BTreeMap, MovesClearsAndReinserts) {
+  Tiny a;
+  for (uint32_t i = 0; i < 100; ++i) a.try_emplace(i * 2, std::make_unique<int>(static_cast<int>(i)));
+  Tiny b(std::move(a));
+  EXPECT_TRUE(a.empty());
+  EXPECT_EQ(a.begin(), a.end());
+  EXPECT_EQ(b.size(), 100u);
+  EXPECT_EQ(*b.find(198)->second, 99);
+  a = std::move(b);
+  EXPECT_EQ(a.size(), 100u);
+  EXPECT_TRUE(b.CheckInvariants());
+  a.swap(b);
+  EXPECT_EQ(b.size(), 100u);
+  EXPECT_TRUE(a.empty());
+  b.clear();
+  EXPECT_TRUE(b.CheckInvariants());
+  EXPECT_EQ(b.lower_bound(0), b.end());
+  EXPECT_TRUE(b.insert({5, std::make_unique<int>(5)}).second);
+  EXPECT_EQ(*std::prev(b.end())->second, 5);
+}
+
+}  // namespace
