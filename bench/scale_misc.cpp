@@ -231,6 +231,14 @@ void Misc_IsMatchPattern(benchmark::State& state) {
 }
 DC_SCALE(Misc_IsMatchPattern);
 
+// A variable whose name no pattern holds: what is left is the scan for the
+// patterns to rewrite, which reads every pattern.
+void Misc_SetMatchPatternVariable(benchmark::State& state) {
+  IDataCenter* dc = Patterns(static_cast<uint64_t>(state.range(0)));
+  for (auto _ : state) dc->SetMatchPatternVariable("{absent}", "value");
+}
+DC_SCALE(Misc_SetMatchPatternVariable);
+
 void Misc_IsInTextListA(benchmark::State& state) {
   const uint64_t n = static_cast<uint64_t>(state.range(0));
   IDataCenter* dc = Patterns(n);

@@ -50,13 +50,21 @@ void CMatchPatternList::SetVariable(const char* name, const char* value) noexcep
   try {
     const std::string lowered_name = Lowered(name);
     const std::string lowered_value = Lowered(value);
-    // Rewrite a copy so that running out of memory leaves every pattern
-    // and the variables as they were.
-    std::vector<std::string> rewritten = patterns_;
-    for (std::string& pattern : rewritten) Substitute(pattern, lowered_name, lowered_value);
+    // Rewritten copies of only the patterns that hold the name, swapped in
+    // once all are made, so that running out of memory leaves every pattern
+    // and the variables as they were. Finding them still reads every
+    // pattern: a rewrite may touch any of them.
+    std::vector<std::pair<std::size_t, std::string>> rewritten;
+    if (!lowered_name.empty()) {
+      for (std::size_t i = 0; i < patterns_.size(); ++i) {
+        if (patterns_[i].find(lowered_name) == std::string::npos) continue;
+        rewritten.emplace_back(i, patterns_[i]);
+        Substitute(rewritten.back().second, lowered_name, lowered_value);
+      }
+    }
     variables_.emplace(lowered_name, lowered_value);
-    patterns_.swap(rewritten);
-    Invalidate();
+    for (auto& entry : rewritten) patterns_[entry.first].swap(entry.second);
+    if (!rewritten.empty()) Invalidate();
   } catch (const std::bad_alloc&) {
     // Nothing changed.
   }
