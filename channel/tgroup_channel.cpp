@@ -32,7 +32,7 @@ void CTgroupChannel::Reset(uint32_t mask) {
     live_ = 0;
     byte_a_ = 3;
     ResetClassroomValues();
-    NotifyState();
+    NotifyState(false);
   }
   if (mask & kResetPermissions) permissions_.Clear();
   if (mask & kResetLiveInfo) {
@@ -77,14 +77,14 @@ void CTgroupChannel::SetChannelFlagA(uint8_t flag) { flag_a_ = flag; }
 uint8_t CTgroupChannel::IsActivity() { return activity_; }
 void CTgroupChannel::SetActivity(uint8_t activity) {
   activity_ = activity;
-  NotifyState();
+  NotifyState(false);
 }
 uint8_t CTgroupChannel::IsChannelFlagB() { return flag_b_; }
 void CTgroupChannel::SetChannelFlagB(uint8_t flag) { flag_b_ = flag; }
 uint8_t CTgroupChannel::IsWatching() { return watching_; }
 void CTgroupChannel::SetWatching(uint8_t watching) {
   watching_ = watching;
-  NotifyState();
+  NotifyState(false);
 }
 uint8_t CTgroupChannel::IsChannelFlagC() { return flag_c_; }
 void CTgroupChannel::SetChannelFlagC(uint8_t flag) { flag_c_ = flag; }
@@ -97,7 +97,7 @@ void CTgroupChannel::SetChannelMode(uint8_t mode) { channel_mode_ = mode; }
 uint8_t CTgroupChannel::IsLive() { return live_; }
 void CTgroupChannel::SetLive(uint8_t live) {
   live_ = live;
-  NotifyState();
+  NotifyState(false);
 }
 uint8_t CTgroupChannel::GetChannelByteA() { return byte_a_; }
 void CTgroupChannel::SetChannelByteA(uint8_t value) { byte_a_ = value; }

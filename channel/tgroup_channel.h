@@ -45,7 +45,9 @@ class CTgroupChannel;
 // tells it whenever one of the states behind those questions may have moved.
 class CChannelStateWatch {
  public:
-  virtual void OnChannelStateChanged(CTgroupChannel& channel) = 0;
+  // `ids` tells whether the own or the lecturer's user id may have moved,
+  // or only the activity, watching and live flags.
+  virtual void OnChannelStateChanged(CTgroupChannel& channel, bool ids) = 0;
 
  protected:
   ~CChannelStateWatch() = default;
@@ -420,14 +422,14 @@ class CTgroupChannel : public ITgroupChannel {
   ITgroupMsg* PushRoomMessage(const char* operation, uint32_t userId, bool atFront);
   // CheckPermission once the flag-H mapping has chosen the id.
   bool CheckPermissionCore(uint32_t permission, uint32_t userId, uint8_t role);
-  void NotifyState() {
-    if (state_watch_ != nullptr) state_watch_->OnChannelStateChanged(*this);
+  void NotifyState(bool ids) {
+    if (state_watch_ != nullptr) state_watch_->OnChannelStateChanged(*this, ids);
   }
 
   // Forwards the own record's and the lecturer's id changes to the registry.
   struct UserIdForward final : CUserIdWatch {
     CTgroupChannel* channel = nullptr;
-    void OnUserIdChanged() override { channel->NotifyState(); }
+    void OnUserIdChanged() override { channel->NotifyState(true); }
   };
   CChannelStateWatch* state_watch_ = nullptr;
   uint32_t watch_key_ = 0;

@@ -4,12 +4,17 @@
 
 namespace qz {
 
-uint8_t CChannelRegistry::StateOf(CTgroupChannel& channel) {
+uint8_t CChannelRegistry::FlagStateOf(CTgroupChannel& channel) {
   uint8_t state = 0;
   const bool activity = channel.IsActivity() != 0;
   if (activity) state |= kActivity;
   if (channel.IsLive() != 0) state |= kLive;
   if (activity && channel.IsWatching() != 0) state |= kWatchingActivity;
+  return state;
+}
+
+uint8_t CChannelRegistry::StateOf(CTgroupChannel& channel) {
+  uint8_t state = FlagStateOf(channel);
   if (channel.MyselfUserID() == 0) {
     state |= kWithoutMyself;
   } else if (channel.LecturedByMyself()) {
@@ -47,15 +52,19 @@ bool CChannelRegistry::Apply(CTgroupChannel& channel, uint8_t state) {
   return ok;
 }
 
-void CChannelRegistry::OnChannelStateChanged(CTgroupChannel& channel) {
+void CChannelRegistry::OnChannelStateChanged(CTgroupChannel& channel, bool ids) {
   if (stale_) return;
-  if (!Apply(channel, StateOf(channel))) stale_ = true;
+  // A flag setter leaves the id-borne bits as indexed, which spares reading
+  // the lecturer's record, far off in the channel.
+  const uint8_t state =
+      ids ? StateOf(channel) : static_cast<uint8_t>((channel.indexed_state & (kLecturedByMyself | kWithoutMyself)) | FlagStateOf(channel));
+  if (!Apply(channel, state)) stale_ = true;
 }
 
 void CChannelRegistry::Track(uint32_t key, CTgroupChannel& channel) {
   channel.WatchState(this, key);
   channel.indexed_state = 0;
-  OnChannelStateChanged(channel);
+  OnChannelStateChanged(channel, true);
 }
 
 void CChannelRegistry::Untrack(CTgroupChannel& channel) {

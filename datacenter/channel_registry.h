@@ -47,7 +47,7 @@ class CChannelRegistry final : public CChannelStateWatch {
   uint32_t live_count() const { return live_count_; }
   uint32_t watching_activity_count() const { return watching_activity_count_; }
 
-  void OnChannelStateChanged(CTgroupChannel& channel) override;
+  void OnChannelStateChanged(CTgroupChannel& channel, bool ids) override;
 
  private:
   enum : uint8_t {
@@ -58,6 +58,7 @@ class CChannelRegistry final : public CChannelStateWatch {
     kWithoutMyself = 16,
   };
 
+  static uint8_t FlagStateOf(CTgroupChannel& channel);
   static uint8_t StateOf(CTgroupChannel& channel);
   // Moves the channel's entries from its indexed state to `state`; false if
   // a set could not grow.

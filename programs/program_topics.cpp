@@ -157,7 +157,7 @@ ITgroupProgramTopic* CTgroupMyselfTopicList::AddTopic(uint64_t id) {
   CTgroupProgramTopic* added = topic.get();
   const uint32_t slot = static_cast<uint32_t>(topics_.size());
   if (!TryInsert([&] { topics_.push_back(std::move(topic)); })) return nullptr;
-  if (!index_stale_ && slots_by_id_.try_emplace(IdSlot{id, slot}, 0).first == slots_by_id_.end()) {
+  if (!index_stale_ && slots_by_id_.try_emplace(IdSlot{id, slot}, added).first == slots_by_id_.end()) {
     topics_.pop_back();
     return nullptr;
   }
@@ -170,7 +170,7 @@ ITgroupProgramTopic* CTgroupMyselfTopicList::GetTopic(uint64_t id) {
   if (IndexFresh()) {
     const auto first = slots_by_id_.lower_bound(IdSlot{id, 0});
     if (first == slots_by_id_.end() || first->first.id != id) return nullptr;
-    return topics_[first->first.slot].get();
+    return first->second;
   }
   for (const auto& topic : topics_) {
     if (topic->GetTopicID() == id) return topic.get();
@@ -181,14 +181,14 @@ ITgroupProgramTopic* CTgroupMyselfTopicList::GetTopic(uint64_t id) {
 void CTgroupMyselfTopicList::OnTopicIdChanged(uint32_t slot, uint64_t before, uint64_t after) {
   if (index_stale_) return;
   slots_by_id_.erase(IdSlot{before, slot});
-  if (slots_by_id_.try_emplace(IdSlot{after, slot}, 0).first == slots_by_id_.end()) index_stale_ = true;
+  if (slots_by_id_.try_emplace(IdSlot{after, slot}, topics_[slot].get()).first == slots_by_id_.end()) index_stale_ = true;
 }
 
 bool CTgroupMyselfTopicList::IndexFresh() {
   if (!index_stale_) return true;
   slots_by_id_.clear();
   for (uint32_t slot = 0; slot < topics_.size(); ++slot) {
-    if (slots_by_id_.try_emplace(IdSlot{topics_[slot]->GetTopicID(), slot}, 0).first == slots_by_id_.end()) {
+    if (slots_by_id_.try_emplace(IdSlot{topics_[slot]->GetTopicID(), slot}, topics_[slot].get()).first == slots_by_id_.end()) {
       slots_by_id_.clear();
       return false;
     }

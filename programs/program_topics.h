@@ -212,7 +212,7 @@ class CTgroupMyselfTopicList : public ITgroupMyselfTopicList, public CTopicIdWat
     uint32_t slot;
     bool operator<(const IdSlot& other) const { return id != other.id ? id < other.id : slot < other.slot; }
   };
-  BTreeMap<IdSlot, uint8_t> slots_by_id_;  // the value is unused
+  BTreeMap<IdSlot, CTgroupProgramTopic*> slots_by_id_;  // the topic in that slot
   bool index_stale_ = false;
   ITgroupProgramItemMgr* manager_;
   uint32_t value_ = 0;
