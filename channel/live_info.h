@@ -95,6 +95,7 @@ class CLiveInfoImpl final : public ITgroupLiveInfo {
 
   // The lecturer's user id; 0 while the lesson has no lecturer.
   uint32_t GetLecturerID() { return lecturer_.GetUserID(); }
+  void WatchLecturerId(CUserIdWatch* watch) { lecturer_.WatchUserId(watch); }
 
  private:
   // Texts A to D, values A to M and flag A describe the lesson and go with

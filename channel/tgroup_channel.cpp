@@ -4,7 +4,11 @@
 
 namespace qz {
 
-CTgroupChannel::CTgroupChannel() = default;
+CTgroupChannel::CTgroupChannel() {
+  user_id_forward_.channel = this;
+  myself_.WatchUserId(&user_id_forward_);
+  live_info_.WatchLecturerId(&user_id_forward_);
+}
 
 CTgroupChannel::~CTgroupChannel() { Reset(0xFFFFFFFFu); }
 
@@ -28,6 +32,7 @@ void CTgroupChannel::Reset(uint32_t mask) {
     live_ = 0;
     byte_a_ = 3;
     ResetClassroomValues();
+    NotifyState(false);
   }
   if (mask & kResetPermissions) permissions_.Clear();
   if (mask & kResetLiveInfo) {
@@ -70,11 +75,17 @@ void CTgroupChannel::SetTgroupID(uint32_t tgroupId) { tgroup_id_ = tgroupId; }
 uint8_t CTgroupChannel::IsChannelFlagA() { return flag_a_; }
 void CTgroupChannel::SetChannelFlagA(uint8_t flag) { flag_a_ = flag; }
 uint8_t CTgroupChannel::IsActivity() { return activity_; }
-void CTgroupChannel::SetActivity(uint8_t activity) { activity_ = activity; }
+void CTgroupChannel::SetActivity(uint8_t activity) {
+  activity_ = activity;
+  NotifyState(false);
+}
 uint8_t CTgroupChannel::IsChannelFlagB() { return flag_b_; }
 void CTgroupChannel::SetChannelFlagB(uint8_t flag) { flag_b_ = flag; }
 uint8_t CTgroupChannel::IsWatching() { return watching_; }
-void CTgroupChannel::SetWatching(uint8_t watching) { watching_ = watching; }
+void CTgroupChannel::SetWatching(uint8_t watching) {
+  watching_ = watching;
+  NotifyState(false);
+}
 uint8_t CTgroupChannel::IsChannelFlagC() { return flag_c_; }
 void CTgroupChannel::SetChannelFlagC(uint8_t flag) { flag_c_ = flag; }
 uint8_t CTgroupChannel::IsChannelFlagD() { return flag_d_; }
@@ -84,7 +95,10 @@ void CTgroupChannel::SetChannelFlagE(uint8_t flag) { flag_e_ = flag; }
 uint8_t CTgroupChannel::GetChannelMode() { return channel_mode_; }
 void CTgroupChannel::SetChannelMode(uint8_t mode) { channel_mode_ = mode; }
 uint8_t CTgroupChannel::IsLive() { return live_; }
-void CTgroupChannel::SetLive(uint8_t live) { live_ = live; }
+void CTgroupChannel::SetLive(uint8_t live) {
+  live_ = live;
+  NotifyState(false);
+}
 uint8_t CTgroupChannel::GetChannelByteA() { return byte_a_; }
 void CTgroupChannel::SetChannelByteA(uint8_t value) { byte_a_ = value; }
 uint32_t CTgroupChannel::GetChannelID() { return channel_id_; }

@@ -38,6 +38,21 @@
 
 namespace qz {
 
+class CTgroupChannel;
+
+// The data center's channel registry answers "is any channel in an
+// activity, live, lectured by the signed-in user" from an index; the channel
+// tells it whenever one of the states behind those questions may have moved.
+class CChannelStateWatch {
+ public:
+  // `ids` tells whether the own or the lecturer's user id may have moved,
+  // or only the activity, watching and live flags.
+  virtual void OnChannelStateChanged(CTgroupChannel& channel, bool ids) = 0;
+
+ protected:
+  ~CChannelStateWatch() = default;
+};
+
 class CTgroupChannel final : public ITgroupChannel {
  public:
   CTgroupChannel();
@@ -353,6 +368,19 @@ class CTgroupChannel final : public ITgroupChannel {
   // Does what Reset(0xFFFFFFFF) does, note included, before the members go.
   ~CTgroupChannel();
 
+  // Registry hooks. `key` is the tgroup id the channel is stored under,
+  // which SetTgroupID and Reset leave alone; a null watch detaches.
+  void WatchState(CChannelStateWatch* watch, uint32_t key) {
+    state_watch_ = watch;
+    watch_key_ = key;
+  }
+  uint32_t watch_key() const { return watch_key_; }
+  // IsMyselfLecturer without its trace line.
+  bool LecturedByMyself() { return myself_.GetUserID() != 0 && GetLecturerID() == myself_.GetUserID(); }
+  uint32_t MyselfUserID() { return myself_.GetUserID(); }
+  // What the registry last indexed for this channel; only it uses this.
+  uint8_t indexed_state = 0;
+
   // The Reset bits, by what they clear.
   enum ResetBits : uint32_t {
     kResetIds = 0x00000001,
@@ -394,6 +422,18 @@ class CTgroupChannel final : public ITgroupChannel {
   ITgroupMsg* PushRoomMessage(const char* operation, uint32_t userId, bool atFront);
   // CheckPermission once the flag-H mapping has chosen the id.
   bool CheckPermissionCore(uint32_t permission, uint32_t userId, uint8_t role);
+  void NotifyState(bool ids) {
+    if (state_watch_ != nullptr) state_watch_->OnChannelStateChanged(*this, ids);
+  }
+
+  // Forwards the own record's and the lecturer's id changes to the registry.
+  struct UserIdForward final : CUserIdWatch {
+    CTgroupChannel* channel = nullptr;
+    void OnUserIdChanged() override { channel->NotifyState(true); }
+  };
+  CChannelStateWatch* state_watch_ = nullptr;
+  uint32_t watch_key_ = 0;
+  UserIdForward user_id_forward_;
 
   // Identity and state.
   uint32_t tgroup_id_ = 0;

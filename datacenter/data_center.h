@@ -17,9 +17,11 @@
 
 #include "DataCenter.h"
 #include "channel/tgroup_channel.h"
+#include "datacenter/channel_registry.h"
 #include "datacenter/friend_index.h"
 #include "datacenter/match_patterns.h"
 #include "datacenter/message_list.h"
+#include "datacenter/text_multiset.h"
 #include "frame/btree_map.h"
 #include "frame/clock.h"
 #include "frame/text.h"
@@ -352,8 +354,10 @@ class CDataCenterImpl : public IDataCenter {
   std::map<CText, std::unique_ptr<CSystemNotice>, NoticeKeyLess> system_notices_;
   std::map<uint32_t, std::unique_ptr<CCommonNotice>> common_notices_;
   std::map<uint32_t, std::unique_ptr<CEducationTask>> education_tasks_;
+  uint32_t task_state_counts_[256] = {};  // tasks per state, kept by the tasks
   CVoiceSession voice_session_;
   std::map<uint32_t, std::unique_ptr<CTgroupSimpleInfo>> tgroup_infos_;
+  CChannelRegistry channel_registry_;  // indexes tgroup_channels_
   std::map<uint32_t, std::unique_ptr<CTgroupChannel>> tgroup_channels_;
   std::map<uint32_t, std::unique_ptr<CTgroupMsgList>> tgroup_msg_lists_;  // by tgroup id
   std::map<uint32_t, std::unique_ptr<CTgroupVerifyMsgList>> verify_msgs_;  // by tgroup id
@@ -375,8 +379,8 @@ class CDataCenterImpl : public IDataCenter {
   CMatchPatternList match_patterns_;
   CText stored_text_a_;
   CText stored_text_b_;
-  std::vector<CText> text_list_a_;
-  std::vector<CText> text_list_b_;
+  CTextMultiset text_list_a_;
+  CTextMultiset text_list_b_;
 
   // False when the constructor could not set every default (memory ran out).
   bool complete_ = true;

@@ -8,8 +8,13 @@ namespace qz {
 
 IEducationTask* CDataCenterImpl::AddEducationTask(uint32_t taskId) {
   if (IEducationTask* known = GetEducationTask(taskId)) return known;
-  IEducationTask* added = StoreOwned(education_tasks_, taskId, MakeOwned<CEducationTask>(taskId));
-  if (added == nullptr) DC_TRACE("%s : new education task[%u] object failed.", "qz::CDataCenterImpl::AddEducationTask", taskId);
+  CEducationTask* added = StoreOwned(education_tasks_, taskId, MakeOwned<CEducationTask>(taskId));
+  if (added == nullptr) {
+    DC_TRACE("%s : new education task[%u] object failed.", "qz::CDataCenterImpl::AddEducationTask", taskId);
+    return nullptr;
+  }
+  ++task_state_counts_[added->GetTaskState()];
+  added->CountStateIn(task_state_counts_);
   return added;
 }
 
@@ -17,16 +22,25 @@ IEducationTask* CDataCenterImpl::GetEducationTask(uint32_t taskId) { return Find
 
 uint32_t CDataCenterImpl::GetEducationTaskCount() { return static_cast<uint32_t>(education_tasks_.size()); }
 
-uint32_t CDataCenterImpl::GetEducationTaskCountByState(uint8_t state) {
-  uint32_t count = 0;
-  for (const auto& entry : education_tasks_)
-    if (entry.second != nullptr && entry.second->GetTaskState() == state) ++count;
-  return count;
+// Each task keeps its state's count current through its own setter.
+uint32_t CDataCenterImpl::GetEducationTaskCountByState(uint8_t state) { return task_state_counts_[state]; }
+
+void CDataCenterImpl::RemoveEducationTask(uint32_t taskId) {
+  const auto found = education_tasks_.find(taskId);
+  if (found == education_tasks_.end()) return;
+  if (found->second != nullptr) {
+    --task_state_counts_[found->second->GetTaskState()];
+    found->second->CountStateIn(nullptr);
+  }
+  education_tasks_.erase(found);
 }
 
-void CDataCenterImpl::RemoveEducationTask(uint32_t taskId) { education_tasks_.erase(taskId); }
-
-void CDataCenterImpl::RemoveAllEducationTask() { education_tasks_.clear(); }
+void CDataCenterImpl::RemoveAllEducationTask() {
+  for (auto& entry : education_tasks_)
+    if (entry.second != nullptr) entry.second->CountStateIn(nullptr);
+  education_tasks_.clear();
+  for (uint32_t& count : task_state_counts_) count = 0;
+}
 
 // The by-id forms let the host work on a task it has not looked up; an
 // absent task reads as 0 and is never created by a setter.

@@ -11,20 +11,6 @@ namespace qz {
 
 namespace {
 
-void AppendText(std::vector<CText>& list, const char* text) {
-  if (text == nullptr) return;
-  CText owned;
-  if (!owned.Set(text)) return;
-  TryInsert([&] { list.push_back(std::move(owned)); });
-}
-
-bool ListHolds(const std::vector<CText>& list, const char* text) {
-  if (text == nullptr) return false;
-  for (const CText& held : list)
-    if (held == text) return true;
-  return false;
-}
-
 void SetFlag(std::map<uint32_t, uint8_t>& table, uint32_t id, uint8_t value) {
   TryInsert([&] { table[id] = value; });
 }
@@ -82,15 +68,15 @@ const char* CDataCenterImpl::GetStoredTextA() { return stored_text_a_.c_str(); }
 const char* CDataCenterImpl::GetStoredTextB() { return stored_text_b_.c_str(); }
 void CDataCenterImpl::SetStoredTextB(const char* text) { stored_text_b_.Set(text); }
 
-void CDataCenterImpl::AddTextListA(const char* text) { AppendText(text_list_a_, text); }
-void CDataCenterImpl::AddTextListB(const char* text) { AppendText(text_list_b_, text); }
-uint32_t CDataCenterImpl::GetTextListACount() { return static_cast<uint32_t>(text_list_a_.size()); }
-uint32_t CDataCenterImpl::GetTextListBCount() { return static_cast<uint32_t>(text_list_b_.size()); }
+void CDataCenterImpl::AddTextListA(const char* text) { text_list_a_.Add(text); }
+void CDataCenterImpl::AddTextListB(const char* text) { text_list_b_.Add(text); }
+uint32_t CDataCenterImpl::GetTextListACount() { return text_list_a_.Count(); }
+uint32_t CDataCenterImpl::GetTextListBCount() { return text_list_b_.Count(); }
 void CDataCenterImpl::ClearTextLists() {
-  text_list_a_.clear();
-  text_list_b_.clear();
+  text_list_a_.Clear();
+  text_list_b_.Clear();
 }
-bool CDataCenterImpl::IsInTextListA(const char* text) { return ListHolds(text_list_a_, text); }
-bool CDataCenterImpl::IsInTextListB(const char* text) { return ListHolds(text_list_b_, text); }
+bool CDataCenterImpl::IsInTextListA(const char* text) { return text_list_a_.Holds(text); }
+bool CDataCenterImpl::IsInTextListB(const char* text) { return text_list_b_.Holds(text); }
 
 }  // namespace qz

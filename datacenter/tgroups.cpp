@@ -58,6 +58,7 @@ ITgroupChannel* CDataCenterImpl::AddTgroupChannel(uint32_t tgroupId) {
   // The signed-in user as of now: a later change of the signed-in id does
   // not reach channels that already exist.
   channel->GetMyself()->SetUserID(myself_user_.GetUserID());
+  channel_registry_.Track(tgroupId, *channel);
   return channel;
 }
 
@@ -83,22 +84,40 @@ CTgroupChannel* CDataCenterImpl::FindTgroupChannel(const char* operation, Predic
   return nullptr;
 }
 
+// The registry's index answers these; the walks stay for when it could not
+// be kept (an allocation failed), and give the same answers. The store never
+// holds a null channel, so the walks' null line cannot arise from the index.
 bool CDataCenterImpl::IsExistActivityTgroupChannel() {
+  if (channel_registry_.Fresh(tgroup_channels_)) return !channel_registry_.activity().empty();
   return FindTgroupChannel("qz::CDataCenterImpl::IsExistActivityTgroupChannel",
                            [](CTgroupChannel& channel) { return channel.IsActivity() != 0; }) != nullptr;
 }
 
 bool CDataCenterImpl::IsExistLiveTgroupChannel() {
+  if (channel_registry_.Fresh(tgroup_channels_)) return channel_registry_.live_count() != 0;
   return FindTgroupChannel("qz::CDataCenterImpl::IsExistLiveTgroupChannel",
                            [](CTgroupChannel& channel) { return channel.IsLive() != 0; }) != nullptr;
 }
 
+// The walk asks every channel before the first lectured one, and each of
+// those without a signed-in user id writes its line: the index writes the
+// same lines, from the channels without an id below the first match.
 bool CDataCenterImpl::IsExistMyselfLectureTgroupChannel() {
+  if (channel_registry_.Fresh(tgroup_channels_)) {
+    const std::set<uint32_t>& lectured = channel_registry_.lectured_by_myself();
+    const bool found = !lectured.empty();
+    for (const uint32_t key : channel_registry_.without_myself()) {
+      if (found && key > *lectured.begin()) break;
+      DC_TRACE("%s myself userid is zero.", "qz::CTgroupChannel::IsMyselfLecturer");
+    }
+    return found;
+  }
   return FindTgroupChannel("qz::CDataCenterImpl::IsExistMyselfLectureTgroupChannel",
                            [](CTgroupChannel& channel) { return channel.IsMyselfLecturer(); }) != nullptr;
 }
 
 bool CDataCenterImpl::IsExistWatchingActivityTgroupChannel() {
+  if (channel_registry_.Fresh(tgroup_channels_)) return channel_registry_.watching_activity_count() != 0;
   return FindTgroupChannel("qz::CDataCenterImpl::IsExistWatchingActivityTgroupChannel",
                            [](CTgroupChannel& channel) {
                              return channel.IsActivity() != 0 && channel.IsWatching() != 0;
@@ -106,6 +125,10 @@ bool CDataCenterImpl::IsExistWatchingActivityTgroupChannel() {
 }
 
 ITgroupChannel* CDataCenterImpl::GetFirstActivityTgroupChannel() {
+  if (channel_registry_.Fresh(tgroup_channels_)) {
+    const auto& activity = channel_registry_.activity();
+    return activity.empty() ? nullptr : activity.begin()->second;
+  }
   return FindTgroupChannel("qz::CDataCenterImpl::GetFirstActivityTgroupChannel",
                            [](CTgroupChannel& channel) { return channel.IsActivity() != 0; });
 }
@@ -114,10 +137,14 @@ void CDataCenterImpl::RemoveTgroupChannel(uint32_t tgroupId) {
   const auto found = tgroup_channels_.find(tgroupId);
   if (found == tgroup_channels_.end()) return;
   for (const uint32_t kind : kRoomMessageKinds) RemoveTgroupMsgByKind(tgroupId, kind);
+  if (found->second != nullptr) channel_registry_.Untrack(*found->second);
   tgroup_channels_.erase(found);
 }
 
-void CDataCenterImpl::RemoveAllTgroupChannel() { tgroup_channels_.clear(); }
+void CDataCenterImpl::RemoveAllTgroupChannel() {
+  channel_registry_.UntrackAll(tgroup_channels_);
+  tgroup_channels_.clear();
+}
 
 uint32_t CDataCenterImpl::GetTgroupChannelCount() { return static_cast<uint32_t>(tgroup_channels_.size()); }
 

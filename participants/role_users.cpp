@@ -12,6 +12,7 @@ void CTgroupLSUser::ResetHolder() {
 void CTgroupLecturer::Reset() {
   ClearBaseProfile();
   SetUserRole(kLecturerRole);
+  if (id_watch_ != nullptr) id_watch_->OnUserIdChanged();
 }
 
 }  // namespace qz

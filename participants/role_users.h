@@ -14,6 +14,7 @@
 #include "dc/Roles.h"
 #include "frame/text.h"
 #include "participants/base_profile.h"
+#include "participants/user_id_watch.h"
 
 namespace qz {
 
@@ -216,6 +217,14 @@ class CTgroupLecturer final : public CBaseProfile<ITgroupLecturer, CSilentRoleNa
   CTgroupLecturer() { SetUserRole(kLecturerRole); }
 
   void STDMETHODCALLTYPE Reset() override;
+  void STDMETHODCALLTYPE SetUserID(uint32_t userId) override {
+    CBaseProfile::SetUserID(userId);
+    if (id_watch_ != nullptr) id_watch_->OnUserIdChanged();
+  }
+  void WatchUserId(CUserIdWatch* watch) { id_watch_ = watch; }
+
+ private:
+  CUserIdWatch* id_watch_ = nullptr;
 };
 
 }  // namespace qz

@@ -4,6 +4,7 @@
 
 #include "dc/Roles.h"
 #include "participants/base_profile.h"
+#include "participants/user_id_watch.h"
 
 namespace qz {
 
@@ -12,6 +13,12 @@ DC_PROFILE_NAMES(CTgroupMyselfNames, CTgroupMyself);
 class CTgroupMyself : public CBaseProfile<ITgroupMyself, CTgroupMyselfNames> {
  public:
   CTgroupMyself() = default;
+
+  void STDMETHODCALLTYPE SetUserID(uint32_t userId) override {
+    CBaseProfile::SetUserID(userId);
+    if (id_watch_ != nullptr) id_watch_->OnUserIdChanged();
+  }
+  void WatchUserId(CUserIdWatch* watch) { id_watch_ = watch; }
 
   void STDMETHODCALLTYPE SetUserFlagB(uint8_t flag) override { flag_b_ = flag; }
   uint8_t STDMETHODCALLTYPE GetUserFlagB() override { return flag_b_; }
@@ -47,9 +54,11 @@ class CTgroupMyself : public CBaseProfile<ITgroupMyself, CTgroupMyselfNames> {
     mark_ = 0;
     flag_c_ = 0;
     flag_b_ = 0;
+    if (id_watch_ != nullptr) id_watch_->OnUserIdChanged();
   }
 
  private:
+  CUserIdWatch* id_watch_ = nullptr;
   uint8_t mark_ = 0;
   uint8_t flag_c_ = 0;
   uint8_t flag_b_ = 0;

@@ -29,7 +29,13 @@ CMedalConfigInfo::~CMedalConfigInfo() = default;
 
 uint32_t CEducationTask::GetTaskID() { return task_id_; }
 uint8_t CEducationTask::GetTaskState() { return state_; }
-void CEducationTask::SetTaskState(uint8_t state) { state_ = state; }
+void CEducationTask::SetTaskState(uint8_t state) {
+  if (state_counts_ != nullptr) {
+    --state_counts_[state_];
+    ++state_counts_[state];
+  }
+  state_ = state;
+}
 uint32_t CEducationTask::GetTaskFirstValue(const char* key) { return GetValue(first_values_, key); }
 void CEducationTask::SetTaskFirstValue(const char* key, uint32_t value) { SetValue(first_values_, key, value); }
 uint32_t CEducationTask::GetTaskSecondValue(const char* key) { return GetValue(second_values_, key); }

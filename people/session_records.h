@@ -48,6 +48,10 @@ class CEducationTask : public IEducationTask {
 
   virtual ~CEducationTask();
 
+  // The data center's tasks-per-state table, kept by the task's state
+  // setter; null detaches. REQUIRES: the table already counts this task.
+  void CountStateIn(uint32_t* counts) { state_counts_ = counts; }
+
  private:
   // Byte-wise order; looks a key up by its characters without copying it.
   struct KeyLess {
@@ -63,6 +67,7 @@ class CEducationTask : public IEducationTask {
 
   const uint32_t task_id_;
   uint8_t state_ = 0;
+  uint32_t* state_counts_ = nullptr;
   Values first_values_;
   Values second_values_;
 };

@@ -9,6 +9,19 @@
 
 namespace qz {
 
+class CTgroupProgramItem;
+
+// Told when what the recent list's next-item search reads of an item (its
+// status, start or end) has been set; `key` is the id the manager keeps the
+// item under.
+class CProgramItemWatch {
+ public:
+  virtual void OnProgramItemTimesChanged(uint64_t key, CTgroupProgramItem& item) = 0;
+
+ protected:
+  ~CProgramItemWatch() = default;
+};
+
 // Created, shared and deleted only by CTgroupProgramManager, which alone
 // reads and changes the reference count (one per id a list or unit holds).
 class CTgroupProgramItem final : public ITgroupProgramItem {
@@ -37,7 +50,10 @@ class CTgroupProgramItem final : public ITgroupProgramItem {
   uint32_t STDMETHODCALLTYPE GetProgramItemMode() override { return mode_; }
   void STDMETHODCALLTYPE SetProgramItemMode(uint32_t mode) override { mode_ = mode; }
   uint8_t STDMETHODCALLTYPE GetProgramItemStatus() override { return status_; }
-  void STDMETHODCALLTYPE SetProgramItemStatus(uint8_t status) override { status_ = status; }
+  void STDMETHODCALLTYPE SetProgramItemStatus(uint8_t status) override {
+    status_ = status;
+    NotifyTimes();
+  }
   uint8_t STDMETHODCALLTYPE GetProgramItemClass() override { return class_; }
   void STDMETHODCALLTYPE SetProgramItemClass(uint8_t itemClass) override { class_ = itemClass; }
   uint8_t STDMETHODCALLTYPE GetProgramItemFlagA() override { return flag_a_; }
@@ -51,10 +67,16 @@ class CTgroupProgramItem final : public ITgroupProgramItem {
   const char* STDMETHODCALLTYPE GetProgramItemTextH() override { return text_h_.c_str(); }
   void STDMETHODCALLTYPE SetProgramItemTextH(const char* text) override { text_h_.Set(text); }
   uint64_t STDMETHODCALLTYPE GetStartTime() override { return start_time_; }
-  void STDMETHODCALLTYPE SetStartTime(uint64_t seconds) override { start_time_ = seconds; }
+  void STDMETHODCALLTYPE SetStartTime(uint64_t seconds) override {
+    start_time_ = seconds;
+    NotifyTimes();
+  }
   void STDMETHODCALLTYPE SetProgramItemLabelA(const char* label) override { SetLabel(label_a_, label); }
   uint64_t STDMETHODCALLTYPE GetEndTime() override { return end_time_; }
-  void STDMETHODCALLTYPE SetEndTime(uint64_t seconds) override { end_time_ = seconds; }
+  void STDMETHODCALLTYPE SetEndTime(uint64_t seconds) override {
+    end_time_ = seconds;
+    NotifyTimes();
+  }
   void STDMETHODCALLTYPE SetProgramItemLabelB(const char* label) override { SetLabel(label_b_, label); }
   const char* STDMETHODCALLTYPE GetProgramItemLabelA() override { return label_a_.c_str(); }
   const char* STDMETHODCALLTYPE GetProgramItemLabelB() override { return label_b_.c_str(); }
@@ -124,7 +146,17 @@ class CTgroupProgramItem final : public ITgroupProgramItem {
   // exactly once. The component runs on one thread at a time.
   static uint32_t InstanceCount() { return instance_count_; }
 
+  // Set by the manager when it stores the item under `key`.
+  void WatchTimes(CProgramItemWatch* watch, uint64_t key) {
+    watch_ = watch;
+    watch_key_ = key;
+  }
+
  private:
+  void NotifyTimes() {
+    if (watch_ != nullptr) watch_->OnProgramItemTimesChanged(watch_key_, *this);
+  }
+
   static void SetLabel(CText& label, const char* text) {
     if (text == nullptr) {
       label.Clear();
@@ -160,6 +192,8 @@ class CTgroupProgramItem final : public ITgroupProgramItem {
   uint32_t value_m_ = 0;
   uint64_t value_n_ = 0;
   uint32_t value_o_ = 0, value_p_ = 0;
+  CProgramItemWatch* watch_ = nullptr;
+  uint64_t watch_key_ = 0;
 };
 
 }  // namespace qz

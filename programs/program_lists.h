@@ -4,19 +4,28 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include "dc/Programs.h"
+#include "programs/program_item.h"
 #include "programs/program_item_ids.h"
 
 namespace qz {
 
 // The lessons near the present, in the order the host added them. Embedded
 // in CTgroupProgramManager, which passes its holders' interface in.
-class CTgroupRecentProgramItemList : public ITgroupRecentProgramItemList {
+//
+// The next-item search is answered from a min tree over the held slots: each
+// leaf holds the start of its lesson when the lesson could qualify (not under
+// way, start and end set, start within 32 bits) and kNever otherwise, so the
+// first qualifying slot is the leftmost leaf below the bound. The items tell
+// the list when their status or times change.
+class CTgroupRecentProgramItemList : public ITgroupRecentProgramItemList, public CProgramItemWatch {
  public:
   explicit CTgroupRecentProgramItemList(ITgroupProgramItemMgr* manager) noexcept : ids_(manager) {}
 
   void STDMETHODCALLTYPE Reset() override;
-  ITgroupProgramItem* STDMETHODCALLTYPE AddProgramItem(uint64_t id) override { return ids_.Add(id); }
+  ITgroupProgramItem* STDMETHODCALLTYPE AddProgramItem(uint64_t id) override;
   uint32_t STDMETHODCALLTYPE GetProgramItemCount() override { return ids_.Count(); }
   uint32_t STDMETHODCALLTYPE GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) override {
     return ids_.GetAll(array, capacity);
@@ -32,13 +41,30 @@ class CTgroupRecentProgramItemList : public ITgroupRecentProgramItemList {
   uint32_t STDMETHODCALLTYPE GetRecentCount() override { return recent_count_; }
   ~CTgroupRecentProgramItemList() = default;
 
+  void OnProgramItemTimesChanged(uint64_t key, CTgroupProgramItem& item) override;
+
  private:
+  static constexpr uint32_t kNever = UINT32_MAX;
+  static constexpr uint32_t kNoSlot = CProgramItemIds::kNoSlot;
+
+  static uint32_t StartKey(ITgroupProgramItem& item);
+  // Gives the leaf of `slot` its key, growing the tree when the slot is new;
+  // false, changing nothing, if it cannot grow.
+  bool SetLeaf(uint32_t slot, uint32_t key);
+  // The leftmost slot whose key is below `bound`, or kNoSlot.
+  uint32_t FirstSlotBelow(uint32_t bound) const;
+  // The search as a walk over the held ids, for a list whose tree disagrees
+  // with its manager.
+  uint64_t WalkNextItem(uint32_t bound, uint64_t fallback);
+
   // The first held id, in list order, of a lesson not yet under way whose
   // start and end are set and whose start lies before now + minutes;
   // `fallback` when there is none.
   uint64_t FindNextItem(uint32_t now, uint32_t minutes, uint64_t fallback);
 
   CProgramItemIds ids_;
+  std::vector<uint32_t> tree_;  // heap order: node 1 is the root, leaves from leaves_
+  uint32_t leaves_ = 0;
   uint64_t next_within_5_ = 0;
   uint64_t next_within_10_ = 0;
   uint8_t recent_flag_ = 0;

@@ -44,7 +44,9 @@ ITgroupProgramItem* CTgroupProgramManager::AddProgramItem(uint64_t id) {
     if (item == nullptr) return nullptr;
   }
   CTgroupProgramItem* added = item.get();
-  if (!TryInsert([&] { live_items_.emplace(id, std::move(item)); })) {
+  // The slot first: the item moves in only once there is room for it.
+  const auto slot = live_items_.try_emplace(id, nullptr).first;
+  if (slot == live_items_.end()) {
     // Nothing may change on failure: a revived item goes back to rest.
     if (revived) {
       added->ReleaseReference();
@@ -52,7 +54,9 @@ ITgroupProgramItem* CTgroupProgramManager::AddProgramItem(uint64_t id) {
     }
     return nullptr;
   }
+  slot->second = std::move(item);
   if (retired != retired_items_.end()) retired_items_.erase(retired);
+  added->WatchTimes(&recent_list_, id);
   added->SetProgramItemID(id);
   return added;
 }
@@ -68,8 +72,8 @@ void CTgroupProgramManager::ReleaseProgramItem(uint64_t id) {
   // rather than deleted under a pointer the host may still use. The next
   // release of the id retires it.
   const uint64_t now = GetTick64();
-  std::map<uint64_t, RetiredItem>::iterator slot;
-  if (!TryInsert([&] { slot = retired_items_.emplace(id, RetiredItem{now, nullptr}).first; })) return;
+  const auto slot = retired_items_.try_emplace(id, RetiredItem{now, nullptr}).first;
+  if (slot == retired_items_.end()) return;
   live->second->SetProgramItemValid(false);
   slot->second.item = std::move(live->second);
   live_items_.erase(live);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dc/Programs.h"
+#include "frame/btree_map.h"
 #include "programs/program_item.h"
 #include "programs/program_lists.h"
 #include "programs/program_topics.h"
@@ -69,9 +70,9 @@ class CTgroupProgramManager final : public ITgroupProgramManager, public ITgroup
   // Steps 1 to 3 of Reset, shared with the destructor.
   void DeleteEverything();
 
-  std::map<uint64_t, std::unique_ptr<CTgroupProgramItem>> live_items_;
+  BTreeMap<uint64_t, std::unique_ptr<CTgroupProgramItem>> live_items_;
   uint64_t last_purge_tick_ = 0;
-  std::map<uint64_t, RetiredItem> retired_items_;
+  BTreeMap<uint64_t, RetiredItem> retired_items_;
   CTgroupRecentProgramItemList recent_list_;
   CTgroupTotalProgramItemList total_list_;
   CTgroupProgramTopicList topic_list_;

@@ -29,7 +29,7 @@ void CTgroupProgramUnit::Reset() {
 
 void CTgroupProgramTopic::Reset() {
   value_a_ = 0;
-  id_ = 0;
+  ChangeId(0);
   for (CText* text : {&text_a_, &text_b_, &text_c_, &text_d_, &text_e_, &text_f_, &text_g_}) text->Clear();
   value_b_ = kDefaultValueB;
   value_c_ = 0;
@@ -141,7 +141,12 @@ void CTgroupProgramTopicList::DeleteTopics() {
 void CTgroupMyselfTopicList::Reset() {
   std::vector<std::unique_ptr<CTgroupProgramTopic>> topics;
   topics.swap(topics_);
-  for (auto& topic : topics) topic->Reset();
+  slots_by_id_.clear();
+  index_stale_ = false;
+  for (auto& topic : topics) {
+    topic->WatchId(nullptr, 0);
+    topic->Reset();
+  }
 }
 
 ITgroupProgramTopic* CTgroupMyselfTopicList::AddTopic(uint64_t id) {
@@ -150,19 +155,46 @@ ITgroupProgramTopic* CTgroupMyselfTopicList::AddTopic(uint64_t id) {
   std::unique_ptr<CTgroupProgramTopic> topic = MakeOwned<CTgroupProgramTopic>(manager_);
   if (topic == nullptr) return nullptr;
   CTgroupProgramTopic* added = topic.get();
+  const uint32_t slot = static_cast<uint32_t>(topics_.size());
   if (!TryInsert([&] { topics_.push_back(std::move(topic)); })) return nullptr;
+  if (!index_stale_ && slots_by_id_.try_emplace(IdSlot{id, slot}, added).first == slots_by_id_.end()) {
+    topics_.pop_back();
+    return nullptr;
+  }
   added->SetTopicID(id);
+  added->WatchId(this, slot);
   return added;
 }
 
-// A linear scan by the topics' own ids rather than an index: the host may
-// change a topic's id through SetTopicID, and the list answers by what the
-// topic says now.
 ITgroupProgramTopic* CTgroupMyselfTopicList::GetTopic(uint64_t id) {
+  if (IndexFresh()) {
+    const auto first = slots_by_id_.lower_bound(IdSlot{id, 0});
+    if (first == slots_by_id_.end() || first->first.id != id) return nullptr;
+    return first->second;
+  }
   for (const auto& topic : topics_) {
     if (topic->GetTopicID() == id) return topic.get();
   }
   return nullptr;
+}
+
+void CTgroupMyselfTopicList::OnTopicIdChanged(uint32_t slot, uint64_t before, uint64_t after) {
+  if (index_stale_) return;
+  slots_by_id_.erase(IdSlot{before, slot});
+  if (slots_by_id_.try_emplace(IdSlot{after, slot}, topics_[slot].get()).first == slots_by_id_.end()) index_stale_ = true;
+}
+
+bool CTgroupMyselfTopicList::IndexFresh() {
+  if (!index_stale_) return true;
+  slots_by_id_.clear();
+  for (uint32_t slot = 0; slot < topics_.size(); ++slot) {
+    if (slots_by_id_.try_emplace(IdSlot{topics_[slot]->GetTopicID(), slot}, topics_[slot].get()).first == slots_by_id_.end()) {
+      slots_by_id_.clear();
+      return false;
+    }
+  }
+  index_stale_ = false;
+  return true;
 }
 
 uint32_t CTgroupMyselfTopicList::GetAllTopics(ITgroupProgramTopic** array, uint32_t capacity, bool reverse) {

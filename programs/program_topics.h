@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dc/Programs.h"
+#include "frame/btree_map.h"
 #include "frame/text.h"
 #include "programs/program_item_ids.h"
 
@@ -47,6 +50,18 @@ class CTgroupProgramUnit final : public ITgroupProgramUnit {
 // A topic of the programme and its units, kept by unit id and listed in the
 // order first added. Owned by a topic list, which resets it (giving every
 // unit's references back) before deleting it.
+class CTgroupProgramTopic;
+
+// Told when a topic's id has been set or reset; `slot` is what the watcher
+// gave the topic along with itself.
+class CTopicIdWatch {
+ public:
+  virtual void OnTopicIdChanged(uint32_t slot, uint64_t before, uint64_t after) = 0;
+
+ protected:
+  ~CTopicIdWatch() = default;
+};
+
 class CTgroupProgramTopic final : public ITgroupProgramTopic {
  public:
   explicit CTgroupProgramTopic(ITgroupProgramItemMgr* manager) noexcept : manager_(manager) {}
@@ -55,7 +70,7 @@ class CTgroupProgramTopic final : public ITgroupProgramTopic {
   uint32_t STDMETHODCALLTYPE GetTopicValueA() override { return value_a_; }
   void STDMETHODCALLTYPE SetTopicValueA(uint32_t value) override { value_a_ = value; }
   uint64_t STDMETHODCALLTYPE GetTopicID() override { return id_; }
-  void STDMETHODCALLTYPE SetTopicID(uint64_t id) override { id_ = id; }
+  void STDMETHODCALLTYPE SetTopicID(uint64_t id) override { ChangeId(id); }
   const char* STDMETHODCALLTYPE GetTopicTextA() override { return text_a_.c_str(); }
   void STDMETHODCALLTYPE SetTopicTextA(const char* text) override;
   const char* STDMETHODCALLTYPE GetTopicTextB() override { return text_b_.c_str(); }
@@ -101,8 +116,19 @@ class CTgroupProgramTopic final : public ITgroupProgramTopic {
   void STDMETHODCALLTYPE SetTopicFlagE(uint8_t flag) override { flag_e_ = flag; }
   ~CTgroupProgramTopic() = default;
 
+  void WatchId(CTopicIdWatch* watch, uint32_t slot) {
+    id_watch_ = watch;
+    watch_slot_ = slot;
+  }
+
  private:
   static constexpr uint32_t kDefaultValueB = 2;
+
+  void ChangeId(uint64_t id) {
+    const uint64_t before = id_;
+    id_ = id;
+    if (id_watch_ != nullptr && before != id) id_watch_->OnTopicIdChanged(watch_slot_, before, id);
+  }
 
   uint32_t value_a_ = 0;
   uint64_t id_ = 0;
@@ -119,6 +145,8 @@ class CTgroupProgramTopic final : public ITgroupProgramTopic {
   std::map<uint64_t, std::unique_ptr<CTgroupProgramUnit>> units_;
   std::vector<uint64_t> unit_order_;
   ITgroupProgramItemMgr* manager_;
+  CTopicIdWatch* id_watch_ = nullptr;
+  uint32_t watch_slot_ = 0;
 };
 
 // The programme's topics by topic id. Embedded in CTgroupProgramManager.
@@ -153,7 +181,13 @@ class CTgroupProgramTopicList : public ITgroupProgramTopicList {
 
 // The signed-in user's own topics, in the order added. Embedded in
 // CTgroupProgramManager.
-class CTgroupMyselfTopicList : public ITgroupMyselfTopicList {
+//
+// Look-ups go by what each topic's id is now (the host may set it, and a
+// topic's reset clears it): the topics tell the list, which keeps (id, slot)
+// pairs ordered so that the first slot of an id is one search away. Should
+// the index fail to grow it is dropped, and look-ups walk the list until it
+// can be rebuilt.
+class CTgroupMyselfTopicList : public ITgroupMyselfTopicList, public CTopicIdWatch {
  public:
   explicit CTgroupMyselfTopicList(ITgroupProgramItemMgr* manager) noexcept : manager_(manager) {}
 
@@ -166,8 +200,20 @@ class CTgroupMyselfTopicList : public ITgroupMyselfTopicList {
   uint32_t STDMETHODCALLTYPE GetAllTopics(ITgroupProgramTopic** array, uint32_t capacity, bool reverse) override;
   ~CTgroupMyselfTopicList();
 
+  void OnTopicIdChanged(uint32_t slot, uint64_t before, uint64_t after) override;
+
  private:
+  // True when the index answers, rebuilding it first if it was dropped.
+  bool IndexFresh();
+
   std::vector<std::unique_ptr<CTgroupProgramTopic>> topics_;
+  struct IdSlot {
+    uint64_t id;
+    uint32_t slot;
+    bool operator<(const IdSlot& other) const { return id != other.id ? id < other.id : slot < other.slot; }
+  };
+  BTreeMap<IdSlot, CTgroupProgramTopic*> slots_by_id_;  // the topic in that slot
+  bool index_stale_ = false;
   ITgroupProgramItemMgr* manager_;
   uint32_t value_ = 0;
 };

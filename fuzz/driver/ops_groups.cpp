@@ -7,6 +7,40 @@
 namespace dcfuzz {
 namespace {
 
+// The registry's questions, answered by walking the store's own channels in
+// ascending id as the plain model; the data center answers from an index
+// that the channels' setters keep.
+void CompareRegistry(Driver& d) {
+  std::vector<uint32_t> ids(d.dc->GetTgroupChannelCount() + 1);
+  const uint32_t n = d.dc->GetAllTgroupChannelId(ids.data(), static_cast<uint32_t>(ids.size()));
+  bool activity = false, live = false, watching_activity = false, lectured = false;
+  ITgroupChannel* first_activity = nullptr;
+  for (uint32_t i = 0; i < n; ++i) {
+    ITgroupChannel* c = d.dc->GetTgroupChannel(ids[i]);
+    DCF_CHECK(c != nullptr);
+    if (c->IsActivity() != 0 && first_activity == nullptr) first_activity = c;
+    activity = activity || c->IsActivity() != 0;
+    live = live || c->IsLive() != 0;
+    watching_activity = watching_activity || (c->IsActivity() != 0 && c->IsWatching() != 0);
+    const uint32_t me = c->GetMyself()->GetUserID();
+    lectured = lectured || (me != 0 && c->GetLecturer()->GetUserID() == me);
+  }
+  DCF_CHECK(d.dc->IsExistActivityTgroupChannel() == activity);
+  DCF_CHECK(d.dc->IsExistLiveTgroupChannel() == live);
+  DCF_CHECK(d.dc->IsExistWatchingActivityTgroupChannel() == watching_activity);
+  DCF_CHECK(d.dc->IsExistMyselfLectureTgroupChannel() == lectured);
+  DCF_CHECK(d.dc->GetFirstActivityTgroupChannel() == first_activity);
+}
+
+// Tasks per state, counted over the remembered tasks; every task the store
+// has is remembered, since only these operations create them.
+void CompareTaskStates(Driver& d, uint8_t state) {
+  uint32_t count = 0;
+  for (const auto& entry : d.state->tasks.map()) count += entry.second->GetTaskState() == state;
+  DCF_CHECK(d.dc->GetEducationTaskCountByState(state) == count);
+  DCF_CHECK(d.dc->GetEducationTaskCount() == d.state->tasks.map().size());
+}
+
 const Op kOps[] = {
     // Education tasks.
     [](Driver& d) {
@@ -18,7 +52,16 @@ const Op kOps[] = {
       d.state->tasks.Looked(id, d.dc->GetEducationTask(id));
     },
     [](Driver& d) { (void)d.dc->GetEducationTaskCount(); },
-    [](Driver& d) { (void)d.dc->GetEducationTaskCountByState(d.in.Byte()); },
+    [](Driver& d) { CompareTaskStates(d, d.in.Byte()); },
+    [](Driver& d) {
+      // Through the task's own setter, not the data center's by-id one.
+      IEducationTask* task = d.state->tasks.Pick(d.in.U8());
+      if (task == nullptr) return;
+      const uint8_t before = task->GetTaskState();
+      task->SetTaskState(d.in.U8() % 4);
+      CompareTaskStates(d, before);
+      CompareTaskStates(d, task->GetTaskState());
+    },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
       d.dc->RemoveEducationTask(id);
@@ -93,11 +136,29 @@ const Op kOps[] = {
       const uint32_t id = d.in.Id();
       d.state->channels.Looked(id, d.dc->GetTgroupChannel(id));
     },
-    [](Driver& d) { (void)d.dc->IsExistActivityTgroupChannel(); },
-    [](Driver& d) { (void)d.dc->IsExistLiveTgroupChannel(); },
-    [](Driver& d) { (void)d.dc->IsExistMyselfLectureTgroupChannel(); },
-    [](Driver& d) { (void)d.dc->IsExistWatchingActivityTgroupChannel(); },
-    [](Driver& d) { (void)d.dc->GetFirstActivityTgroupChannel(); },
+    [](Driver& d) { CompareRegistry(d); },
+    [](Driver& d) {
+      // What the registry indexes, moved through the channel and its
+      // records: the own and the lecturer's ids, and the resets that clear
+      // them or the states.
+      ITgroupChannel* c = d.state->channels.Pick(d.in.U8());
+      if (c == nullptr) return;
+      switch (d.in.U8() % 7) {
+        case 0: c->SetActivity(d.in.U8() % 3); break;
+        case 1: c->SetLive(d.in.U8() % 3); break;
+        case 2: c->SetWatching(d.in.U8() % 3); break;
+        case 3: c->GetMyself()->SetUserID(d.in.U8() % 3); break;
+        case 4: c->GetLecturer()->SetUserID(d.in.U8() % 3); break;
+        case 5: {
+          static const uint32_t kBits[] = {0x2, 0x10, 0x40};  // own record, classroom, live info
+          c->Reset(kBits[d.in.U8() % 3]);
+          break;
+        }
+        default: c->GetLecturer()->Reset(); break;
+      }
+      CompareRegistry(d);
+    },
+    [](Driver& d) { d.dc->GetMyselfUser()->SetUserID(d.in.U8() % 3); },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
       if (ITgroupChannel* channel = d.dc->GetTgroupChannel(id)) {

@@ -79,6 +79,62 @@ void CompareHolders(ITgroupProgramManager* manager) {
   DCF_CHECK(references == held);
 }
 
+template <typename List>
+std::vector<ITgroupProgramItem*> AllItems(List* list) {
+  std::vector<ITgroupProgramItem*> items(list->GetProgramItemCount() + 1);
+  items.resize(list->GetAllProgramItems(items.data(), static_cast<uint32_t>(items.size())));
+  return items;
+}
+
+// The next-item search as documented, walked over the list's own items in
+// order: the list answers it from a tree its items keep current.
+uint64_t WalkNextItem(const std::vector<ITgroupProgramItem*>& items, uint32_t now, uint32_t minutes, uint64_t fallback) {
+  const uint32_t bound = now + 60u * minutes;
+  for (ITgroupProgramItem* item : items) {
+    const uint64_t start = item->GetStartTime();
+    if (item->GetProgramItemStatus() != 0 || start == 0 || item->GetEndTime() == 0) continue;
+    if (start <= UINT32_MAX && static_cast<uint32_t>(start) < bound) return item->GetProgramItemID();
+  }
+  return fallback;
+}
+
+void CompareNextItem(ITgroupRecentProgramItemList* recent, uint32_t now, uint64_t probe) {
+  const std::vector<ITgroupProgramItem*> items = AllItems(recent);
+  DCF_CHECK(recent->GetNextItemWithin5(now, false) == WalkNextItem(items, now, 5, recent->GetNextItemWithin5(now, true)));
+  DCF_CHECK(recent->GetNextItemWithin10(now, false) == WalkNextItem(items, now, 10, recent->GetNextItemWithin10(now, true)));
+  DCF_CHECK(recent->IsNextItemWithin10(now, probe) == (WalkNextItem(items, now, 10, 0) == probe));
+}
+
+// Removing an id takes exactly its occurrences out, the rest in order.
+template <typename List>
+void RemoveAndCompare(List* list, uint64_t id) {
+  std::vector<ITgroupProgramItem*> expected = AllItems(list);
+  expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                [&](ITgroupProgramItem* item) { return item->GetProgramItemID() == id; }),
+                 expected.end());
+  list->RemoveProgramItem(id);
+  DCF_CHECK(AllItems(list) == expected);
+  DCF_CHECK(list->GetProgramItemCount() == expected.size());
+}
+
+// The own topic list's look-up against the first topic in list order
+// whose id is that now.
+void CompareOwnTopics(ITgroupMyselfTopicList* own) {
+  std::vector<ITgroupProgramTopic*> topics(own->GetTopicCount() + 1);
+  topics.resize(own->GetAllTopics(topics.data(), static_cast<uint32_t>(topics.size()), false));
+  std::vector<uint64_t> ids = {0, 1, 2, 3, 4};
+  for (ITgroupProgramTopic* topic : topics) ids.push_back(topic->GetTopicID());
+  for (uint64_t id : ids) {
+    ITgroupProgramTopic* expected = nullptr;
+    for (ITgroupProgramTopic* topic : topics)
+      if (topic->GetTopicID() == id) {
+        expected = topic;
+        break;
+      }
+    DCF_CHECK(own->GetTopic(id) == expected);
+  }
+}
+
 const Op kOps[] = {
     [](Driver& d) { Advance(d.in); },
     [](Driver& d) {
@@ -171,7 +227,7 @@ const Op kOps[] = {
       switch (d.in.U8() % 10) {
         case 0: (void)manager->GetRecentProgramItemList()->AddProgramItem(id); break;
         case 1: (void)manager->GetTotalProgramItemList()->AddProgramItem(id); break;
-        case 2: manager->GetTotalProgramItemList()->RemoveProgramItem(id); break;
+        case 2: RemoveAndCompare(manager->GetTotalProgramItemList(), id); break;
         case 3: {
           OutArray<ITgroupProgramItem*> out(d.in);
           if (d.in.Bool()) {
@@ -184,14 +240,22 @@ const Op kOps[] = {
         case 4: {
           const uint32_t now = d.in.U32();
           (void)manager->GetRecentProgramItemList()->GetNextItemWithin5(now, d.in.Bool());
-          (void)manager->GetRecentProgramItemList()->IsNextItemWithin10(now, id);
+          if (d.in.Bool()) manager->GetRecentProgramItemList()->SetNextItemWithin5(d.in.U8() % kChannelItems);
+          if (d.in.Bool()) manager->GetRecentProgramItemList()->SetNextItemWithin10(d.in.U8() % kChannelItems);
+          CompareNextItem(manager->GetRecentProgramItemList(), now, id);
           manager->GetRecentProgramItemList()->SetRecentCount(d.in.U8() % 4);
           break;
         }
         case 5:
           if (ITgroupProgramItem* item = manager->GetProgramItem(id)) {
             item->SetProgramItemTextB(d.in.Text());
-            item->SetStartTime(d.in.U32());
+            // What the next-item search reads, set through the item: a
+            // start near a small clock, or anything; end set or not; the
+            // status not yet under way or under way.
+            item->SetStartTime(d.in.Bool() ? d.in.U8() * 10u : d.in.U64());
+            if (d.in.Bool()) item->SetEndTime(d.in.U8() % 3 == 0 ? 0 : d.in.U32());
+            if (d.in.Bool()) item->SetProgramItemStatus(d.in.U8() % 3 == 0 ? 10 : 0);
+            CompareNextItem(manager->GetRecentProgramItemList(), d.in.U8() * 10u, id);
             (void)item->IsInWindowMinutes(d.in.U32(), d.in.U32());
             (void)item->GetSecondsToStart(d.in.U32());
           }
@@ -230,10 +294,16 @@ const Op kOps[] = {
               if (ITgroupProgramUnit* unit = topic->GetUnit(unit_id)) (void)unit->AddProgramItem(id);
               break;
             case 2:
-              if (ITgroupProgramUnit* unit = topic->GetUnit(unit_id)) unit->RemoveProgramItem(id);
+              if (ITgroupProgramUnit* unit = topic->GetUnit(unit_id)) RemoveAndCompare(unit, id);
               break;
             case 3: topic->ClearUnits(); break;
-            default: topic->Reset(); break;
+            case 4:
+              if (d.in.Bool()) {
+                topic->SetTopicID(d.in.U8() % 5);
+                break;
+              }
+              topic->Reset();
+              break;
           }
           break;
         }
@@ -241,6 +311,7 @@ const Op kOps[] = {
         default: manager->Reset(); break;
       }
       CompareHolders(manager);
+      CompareOwnTopics(manager->GetMyselfTopicList());
     },
 };
 

@@ -202,6 +202,24 @@ std::string TaskValues(IDataCenter* dc) {
          std::to_string(dc->GetEducationTaskSecondValue(4, kLongText));
 }
 
+// Two channels, 6 and 9, with the signed-in user set: nothing in an
+// activity, live or lectured by the signed-in user.
+constexpr uint32_t kSignedIn = 77;
+void TwoChannels(IDataCenter* dc) {
+  dc->GetMyselfUser()->SetUserID(kSignedIn);
+  dc->AddTgroupChannel(6);
+  dc->AddTgroupChannel(9);
+}
+// Activity / live / watched activity / lectured by the signed-in user / the
+// first channel in an activity.
+std::string Registry(IDataCenter* dc) {
+  ITgroupChannel* first = dc->GetFirstActivityTgroupChannel();
+  return std::to_string(dc->IsExistActivityTgroupChannel()) + "/" + std::to_string(dc->IsExistLiveTgroupChannel()) + "/" +
+         std::to_string(dc->IsExistWatchingActivityTgroupChannel()) + "/" +
+         std::to_string(dc->IsExistMyselfLectureTgroupChannel()) + "/" +
+         std::to_string(first != nullptr ? first->GetTgroupID() : 0);
+}
+
 const Row kRows[] = {
     // Session texts: a copy that cannot be made leaves the old text.
     {"SetTransferTokenUrl", NoSetup, [](IDataCenter* dc) {
@@ -515,6 +533,49 @@ const Row kRows[] = {
        return Made(Programme(dc)->GetProgramTopicList()->GetTopic(1)->GetUnit(2)->AddProgramItem(5));
      },
      ProgrammeState, nullptr},
+
+    // Indexes kept by record setters, which have no failure result: when an
+    // index cannot grow the questions it serves must still be answered
+    // right, while the failures are still armed.
+    {"ChannelSetActivity", TwoChannels, [](IDataCenter* dc) {
+       dc->GetTgroupChannel(9)->SetActivity(1);
+       EXPECT_EQ(Registry(dc), "1/0/1/0/9") << "answered wrong while the index could not grow";
+       return kSilent;
+     },
+     Registry, nullptr},
+    {"LecturerSetUserID", TwoChannels, [](IDataCenter* dc) {
+       dc->GetTgroupChannel(9)->GetLecturer()->SetUserID(kSignedIn);
+       EXPECT_EQ(Registry(dc), "0/0/0/1/0") << "answered wrong while the index could not grow";
+       return kSilent;
+     },
+     Registry, nullptr},
+    {"MyselfTopic_SetTopicID", [](IDataCenter* dc) {
+       MakeChannel6(dc);
+       Programme(dc)->GetMyselfTopicList()->AddTopic(1);
+     },
+     [](IDataCenter* dc) {
+       ITgroupMyselfTopicList* own = Programme(dc)->GetMyselfTopicList();
+       own->GetTopic(1)->SetTopicID(3);
+       EXPECT_TRUE(own->GetTopic(1) == nullptr && own->GetTopic(3) != nullptr) << "answered wrong while the index could not grow";
+       return kSilent;
+     },
+     [](IDataCenter* dc) {
+       ITgroupMyselfTopicList* own = Programme(dc)->GetMyselfTopicList();
+       return std::to_string(own->GetTopic(1) != nullptr) + std::to_string(own->GetTopic(3) != nullptr);
+     },
+     nullptr},
+    // The automaton over the patterns is built on the first question; one
+    // that cannot be built leaves the patterns to be tried one by one.
+    {"IsMatchPattern", [](IDataCenter* dc) {
+       for (const char* pattern : {"www.alpha.example", "beta$1$gamma", "delta-epsilon"}) dc->AddMatchPattern(pattern);
+     },
+     [](IDataCenter* dc) {
+       // Short enough that the lower-cased copy needs no block of its own.
+       EXPECT_TRUE(dc->IsMatchPattern("xBETA GAMMA"));
+       EXPECT_FALSE(dc->IsMatchPattern("gamma beta"));
+       return kSilent;
+     },
+     nullptr, nullptr},
 
     {"AddMedalConfigInfo", NoSetup, [](IDataCenter* dc) { return Made(dc->AddMedalConfigInfo(4)); }, Medal,
      "qz::CDataCenterImpl::AddMedalConfigInfo : new medal config info object failed. value:[4]"},

@@ -113,6 +113,43 @@ TEST_F(Tgroups, ScansAnswerOverAllChannels) {
   EXPECT_TRUE(dc->IsExistMyselfLectureTgroupChannel());
 }
 
+// The answers follow the channels out of the store and through the resets
+// that clear what they ask about; the lecture question writes one line for
+// each channel without a signed-in id that comes before the first lectured
+// one, as a walk in ascending id would.
+TEST_F(Tgroups, ScansFollowRemovalResetsAndWriteTheWalksLines) {
+  for (uint32_t id : {10u, 20u, 30u, 40u}) dc->AddTgroupChannel(id);  // own ids 0
+  ITgroupChannel* lectured = dc->GetTgroupChannel(30);
+  lectured->GetMyself()->SetUserID(5);
+  lectured->GetLecturer()->SetUserID(5);
+  lectured->SetActivity(1);
+  lectured->SetLive(1);
+  trace.clear();
+  EXPECT_TRUE(dc->IsExistMyselfLectureTgroupChannel());
+  EXPECT_EQ(trace.lines().size(), 2u);  // channels 10 and 20
+  EXPECT_EQ(trace.lines()[0].text, "qz::CTgroupChannel::IsMyselfLecturer myself userid is zero.");
+
+  lectured->GetLecturer()->Reset();
+  trace.clear();
+  EXPECT_FALSE(dc->IsExistMyselfLectureTgroupChannel());
+  EXPECT_EQ(trace.lines().size(), 3u);  // every channel without an id
+  lectured->GetLecturer()->SetUserID(5);
+  lectured->Reset(0x2);  // the own record, id included
+  EXPECT_FALSE(dc->IsExistMyselfLectureTgroupChannel());
+
+  EXPECT_EQ(dc->GetFirstActivityTgroupChannel(), lectured);
+  lectured->Reset(0x10);
+  EXPECT_FALSE(dc->IsExistActivityTgroupChannel());
+  EXPECT_FALSE(dc->IsExistLiveTgroupChannel());
+  lectured->SetActivity(1);
+  dc->RemoveTgroupChannel(30);
+  EXPECT_FALSE(dc->IsExistActivityTgroupChannel());
+  EXPECT_EQ(dc->GetFirstActivityTgroupChannel(), nullptr);
+  dc->GetTgroupChannel(40)->SetActivity(1);
+  dc->RemoveAllTgroupChannel();
+  EXPECT_FALSE(dc->IsExistActivityTgroupChannel());
+}
+
 TEST_F(Tgroups, RemovingChannelsDestroysThem) {
   for (uint32_t id : {1u, 2u, 3u}) dc->AddTgroupChannel(id)->AddChannelUser(id);
   dc->RemoveTgroupChannel(2);

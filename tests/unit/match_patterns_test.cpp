@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <string>
+
 namespace {
 
 using qz::CMatchPatternList;
@@ -79,6 +83,39 @@ TEST(MatchPatterns, AKeptNameKeepsItsFirstValue) {
   EXPECT_EQ(list.pattern(0), "one9999");
   EXPECT_TRUE(list.IsMatch("ONE9999"));
   EXPECT_FALSE(list.IsMatch(nullptr));
+}
+
+// The list answers from an automaton over the patterns' parts, rebuilt as
+// patterns come and go, with the newest ones tried one by one: it must
+// agree with trying every pattern by the rule, whatever the mix.
+TEST(MatchPatterns, ListAgreesWithTheRuleOverEveryPattern) {
+  std::mt19937 random(15);
+  const auto word = [&](std::size_t low, std::size_t high, const char* alphabet) {
+    std::string text(std::uniform_int_distribution<std::size_t>(low, high)(random), 'a');
+    for (char& c : text) c = alphabet[std::uniform_int_distribution<int>(0, static_cast<int>(std::strlen(alphabet)) - 1)(random)];
+    return text;
+  };
+  for (int round = 0; round < 40; ++round) {
+    CMatchPatternList list;
+    for (int step = 0; step < 300; ++step) {
+      const int action = std::uniform_int_distribution<int>(0, 19)(random);
+      if (action < 6) {
+        list.Add(word(4, 10, "ab$1B").c_str());
+      } else if (action == 6) {
+        list.SetVariable(word(1, 2, "ab").c_str(), word(0, 3, "ab$1").c_str());
+      } else if (action == 7 && step % 50 == 0) {
+        list.Clear();
+      } else {
+        const std::string text = word(0, 14, "abAB$1");
+        std::string lowered = text;
+        for (char& c : lowered)
+          if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        bool expected = false;
+        for (std::size_t i = 0; i < list.size() && !expected; ++i) expected = CMatchPatternList::Matches(list.pattern(i), lowered);
+        ASSERT_EQ(list.IsMatch(text.c_str()), expected) << "round " << round << " step " << step << " text " << text;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "programs/program_item.h"
@@ -154,6 +156,55 @@ TEST(ProgramListsFailureTest, NoItemMeansNothingAppended) {
   EXPECT_EQ(orphan.AddProgramItem(1), nullptr);
   orphan.SetNextItemWithin5(9);
   EXPECT_EQ(orphan.GetNextItemWithin5(0, false), 9u);
+}
+
+// Long lists with repeated ids, far past the first blocks of the search
+// tree and the sweeps of removed slots: the search must keep finding the
+// first qualifying item in list order as the items change under it, and a
+// removal must take out exactly the id's occurrences.
+TEST_F(ProgramListsTest, LongListsAgreeWithAWalk) {
+  std::mt19937 random(15);
+  std::vector<uint64_t> recent_ids, total_ids;
+  const auto draw = [&](uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(random); };
+  for (int step = 0; step < 4000; ++step) {
+    const uint64_t id = draw(300);
+    switch (draw(6)) {
+      case 0:
+        ASSERT_NE(recent()->AddProgramItem(id), nullptr);
+        recent_ids.push_back(id);
+        break;
+      case 1:
+        ASSERT_NE(total()->AddProgramItem(id), nullptr);
+        total_ids.push_back(id);
+        break;
+      case 2:
+        total()->RemoveProgramItem(id);
+        total_ids.erase(std::remove(total_ids.begin(), total_ids.end(), id), total_ids.end());
+        break;
+      default:
+        if (ITgroupProgramItem* item = manager_.GetProgramItem(id)) {
+          item->SetProgramItemStatus(draw(4) == 0 ? 10 : 0);
+          item->SetStartTime(draw(8) == 0 ? 0 : draw(3000));
+          item->SetEndTime(draw(8) == 0 ? 0 : 5000);
+        }
+        break;
+    }
+    const uint32_t now = draw(3000);
+    uint64_t expected = 77;
+    for (uint64_t held : recent_ids) {
+      ITgroupProgramItem* item = manager_.GetProgramItem(held);
+      if (item->GetProgramItemStatus() == 0 && item->GetStartTime() != 0 && item->GetEndTime() != 0 &&
+          item->GetStartTime() < now + 600u) {
+        expected = held;
+        break;
+      }
+    }
+    recent()->SetNextItemWithin10(77);
+    ASSERT_EQ(recent()->GetNextItemWithin10(now, false), expected) << "step " << step;
+    std::vector<ITgroupProgramItem*> items(total_ids.size() + 1);
+    ASSERT_EQ(total()->GetAllProgramItems(items.data(), static_cast<uint32_t>(items.size())), total_ids.size());
+    for (size_t i = 0; i < total_ids.size(); ++i) ASSERT_EQ(items[i]->GetProgramItemID(), total_ids[i]) << "step " << step;
+  }
 }
 
 }  // namespace
