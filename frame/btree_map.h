@@ -170,19 +170,6 @@ class NodePool {
   std::size_t slots_ = 0;  // in all slabs
 };
 
-// Asks for the cache lines of [begin, end) ahead of a search through them,
-// so that their misses overlap instead of following one another.
-inline void Prefetch(const void* begin, const void* end) {
-#if defined(__GNUC__) || defined(__clang__)
-  const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end);
-  for (std::uintptr_t at = reinterpret_cast<std::uintptr_t>(begin) & ~std::uintptr_t{63}; at < last; at += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(at));
-#else
-  (void)begin;
-  (void)end;
-#endif
-}
-
 }  // namespace btree_detail
 
 template <typename Key, typename Value, typename Compare = std::less<Key>, std::size_t kNodeBytes = 1024>
@@ -467,14 +454,11 @@ class BTreeMap {
     void* node = root_;
     for (std::size_t level = 0; level < height_; ++level) {
       Inner* inner = static_cast<Inner*>(node);
-      btree_detail::Prefetch(inner, inner->keys + kInnerCapacity);
       const std::size_t child = UpperIndex(inner->keys, inner->count, key);
       if (path != nullptr) path->steps[level] = Step{inner, child};
       node = inner->children[child];
     }
-    Leaf* leaf = static_cast<Leaf*>(node);
-    btree_detail::Prefetch(leaf, leaf->keys + kLeafCapacity);
-    return leaf;
+    return static_cast<Leaf*>(node);
   }
 
   static void MoveDown(Leaf* leaf, std::size_t from, std::size_t to) {
