@@ -27,6 +27,18 @@
 //     exception from it leaves the map unchanged.
 //   - Move-only.
 //
+// Nodes come from the map's own pools, one for leaves and one for inner
+// nodes, each carved from slabs that grow with the map (doubling up to
+// kSlabBytes). Left to the general heap, the nodes of a store land between
+// the records it indexes (a chat message, a contact: a few hundred bytes
+// each), so at a million entries every level of a look-up is a cache and
+// TLB miss on a page of its own; from slabs, the inner levels of a
+// million-entry map fit in a few hundred kilobytes and the leaves sit
+// together. A node given back goes on its pool's free list for the next
+// split; a slab goes back to the heap when the map is cleared, destroyed
+// or emptied, or when the newest slab's last node is given back (so a
+// failed insertion leaves the heap exactly as it was).
+//
 // kNodeBytes sizes the nodes; the default keeps a node of 8-byte keys and
 // pointers at 64 entries. Tests use small nodes to build deep trees.
 #ifndef DATACENTER_FRAME_BTREE_MAP_H_
@@ -41,6 +53,124 @@
 #include <utility>
 
 namespace qz {
+
+namespace btree_detail {
+
+// Up to this many bytes of nodes in one slab.
+constexpr std::size_t kSlabBytes = 64 * 1024 - 64;
+
+// Nodes of one type for one map. Slots are handed out from the newest slab
+// in address order, then from the free list of given-back slots. A slot
+// given back right below the bump pointer is un-bumped instead, so nodes
+// taken and given back in reverse order (a rolled-back insertion) leave no
+// trace, down to the newest slab itself.
+template <typename Node>
+class NodePool {
+  static_assert(alignof(Node) <= alignof(std::max_align_t), "nodes must fit the heap's alignment");
+  union Slot {
+    Slot* next;
+    alignas(Node) unsigned char bytes[sizeof(Node)];
+  };
+  struct Slab {
+    Slab* older;
+    Slot* end;
+  };
+  static constexpr std::size_t kHeader = (sizeof(Slab) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
+  static constexpr std::size_t kMaxSlots = kSlabBytes / sizeof(Slot) > 0 ? kSlabBytes / sizeof(Slot) : 1;
+
+ public:
+  NodePool() = default;
+  ~NodePool() { Clear(); }
+  NodePool(const NodePool&) = delete;
+  NodePool& operator=(const NodePool&) = delete;
+  NodePool(NodePool&& other) noexcept { Steal(other); }
+  NodePool& operator=(NodePool&& other) noexcept {
+    if (this != &other) {
+      Clear();
+      Steal(other);
+    }
+    return *this;
+  }
+
+  // Raw room for one node, or null when no slab could be had.
+  void* Take() noexcept {
+    if (free_ != nullptr) {
+      Slot* slot = free_;
+      free_ = slot->next;
+      return slot;
+    }
+    if (bump_ == end_ && !Grow()) return nullptr;
+    return bump_++;
+  }
+  // Gives back room had from Take (the node already destroyed).
+  void Give(void* room) noexcept {
+    Slot* slot = static_cast<Slot*>(room);
+    if (slot + 1 == bump_) {
+      --bump_;
+      if (bump_ == First(newest_)) DropNewest();
+      return;
+    }
+    slot->next = free_;
+    free_ = slot;
+  }
+  // Returns every slab to the heap; every node must be destroyed already.
+  void Clear() noexcept {
+    while (newest_ != nullptr) {
+      Slab* older = newest_->older;
+      ::operator delete(newest_);
+      newest_ = older;
+    }
+    free_ = bump_ = end_ = nullptr;
+    slots_ = 0;
+  }
+
+ private:
+  static Slot* First(Slab* slab) {
+    return reinterpret_cast<Slot*>(reinterpret_cast<unsigned char*>(slab) + kHeader);
+  }
+  // A slab as large as the pool so far (at least one slot, at most
+  // kMaxSlots), so the room never taken stays below half the pool.
+  bool Grow() noexcept {
+    std::size_t slots = slots_ == 0 ? 1 : slots_;
+    if (slots > kMaxSlots) slots = kMaxSlots;
+    void* raw = ::operator new(kHeader + slots * sizeof(Slot), std::nothrow);
+    if (raw == nullptr) return false;
+    Slab* slab = new (raw) Slab{newest_, nullptr};
+    slab->end = First(slab) + slots;
+    newest_ = slab;
+    bump_ = First(slab);
+    end_ = slab->end;
+    slots_ += slots;
+    return true;
+  }
+  // The newest slab is wholly unused: back to the heap, the one before it
+  // (full, or it would not have grown) becomes the newest.
+  void DropNewest() noexcept {
+    Slab* slab = newest_;
+    newest_ = slab->older;
+    slots_ -= static_cast<std::size_t>(slab->end - First(slab));
+    ::operator delete(slab);
+    bump_ = end_ = newest_ != nullptr ? newest_->end : nullptr;
+  }
+  void Steal(NodePool& other) noexcept {
+    newest_ = other.newest_;
+    free_ = other.free_;
+    bump_ = other.bump_;
+    end_ = other.end_;
+    slots_ = other.slots_;
+    other.newest_ = nullptr;
+    other.free_ = other.bump_ = other.end_ = nullptr;
+    other.slots_ = 0;
+  }
+
+  Slab* newest_ = nullptr;
+  Slot* free_ = nullptr;
+  Slot* bump_ = nullptr;  // next never-used slot of the newest slab
+  Slot* end_ = nullptr;
+  std::size_t slots_ = 0;  // in all slabs
+};
+
+}  // namespace btree_detail
 
 template <typename Key, typename Value, typename Compare = std::less<Key>, std::size_t kNodeBytes = 1024>
 class BTreeMap {
@@ -257,7 +387,9 @@ class BTreeMap {
   }
 
   void clear() {
-    if (root_ != nullptr) Free(root_, height_);
+    if (root_ != nullptr) Destroy(root_, height_);
+    leaves_.Clear();
+    inners_.Clear();
     root_ = nullptr;
     head_ = tail_ = nullptr;
     height_ = 0;
@@ -352,7 +484,7 @@ class BTreeMap {
 
   std::pair<iterator, bool> Place(Path& path, Leaf* leaf, std::size_t pos, const Key& key, Value&& value) {
     if (leaf == nullptr) {
-      Leaf* first = new (std::nothrow) Leaf();
+      Leaf* first = NewLeaf();
       if (first == nullptr) return {end(), false};
       new (&first->keys[0]) Key(key);
       new (&first->values[0]) Value(std::move(value));
@@ -381,10 +513,10 @@ class BTreeMap {
     void* spare[kMaxHeight + 2];
     std::size_t spares = 0;
     bool short_of_memory = false;
-    Leaf* right = new (std::nothrow) Leaf();
+    Leaf* right = NewLeaf();
     if (right == nullptr) return {end(), false};
     for (std::size_t i = 1; i < splits + (new_root ? 1 : 0) && !short_of_memory; ++i) {
-      Inner* inner = new (std::nothrow) Inner();
+      Inner* inner = NewInner();
       if (inner == nullptr) {
         short_of_memory = true;
       } else {
@@ -392,8 +524,10 @@ class BTreeMap {
       }
     }
     if (short_of_memory) {
-      delete right;
-      for (std::size_t i = 0; i < spares; ++i) delete static_cast<Inner*>(spare[i]);
+      // Newest first, so the pools un-take them and give back any slab
+      // grown for them.
+      while (spares > 0) DropInner(static_cast<Inner*>(spare[--spares]));
+      DropLeaf(right);
       return {end(), false};
     }
 
@@ -503,7 +637,10 @@ class BTreeMap {
   void Rebalance(Path& path, Leaf* leaf, Spot& next) {
     if (height_ == 0) {
       if (leaf->count == 0) {
-        delete leaf;
+        // Emptied: the slabs go back with the last node.
+        leaf->~Leaf();
+        leaves_.Clear();
+        inners_.Clear();
         root_ = head_ = tail_ = nullptr;
         next = Spot{nullptr, 0};
       }
@@ -556,7 +693,7 @@ class BTreeMap {
     into->next = from->next;
     if (from->next != nullptr) from->next->prev = into;
     if (tail_ == from) tail_ = into;
-    delete from;
+    DropLeaf(from);
   }
 
   // Removes separator `index` and child `index + 1`.
@@ -575,7 +712,7 @@ class BTreeMap {
       if (node->count == 0) {
         root_ = node->children[0];
         --height_;
-        delete node;
+        DropInner(node);
       }
       return;
     }
@@ -621,7 +758,7 @@ class BTreeMap {
 
   // Appends separator `index` of `parent` and all of `from` to `into`, its
   // left neighbour, and removes `from` from the parent.
-  static void MergeInner(Inner* into, Inner* parent, std::size_t index, Inner* from) {
+  void MergeInner(Inner* into, Inner* parent, std::size_t index, Inner* from) {
     new (&into->keys[into->count]) Key(parent->keys[index]);
     for (std::size_t i = 0; i < from->count; ++i) {
       MoveKey(&from->keys[i], &into->keys[into->count + 1 + i]);
@@ -630,26 +767,48 @@ class BTreeMap {
     into->children[into->count + 1 + from->count] = from->children[from->count];
     into->count += 1 + from->count;
     RemoveFromInner(parent, index);
-    delete from;
+    DropInner(from);
   }
 
-  static void Free(void* node, std::size_t height) {
+  Leaf* NewLeaf() {
+    void* room = leaves_.Take();
+    return room != nullptr ? new (room) Leaf() : nullptr;
+  }
+  Inner* NewInner() {
+    void* room = inners_.Take();
+    return room != nullptr ? new (room) Inner() : nullptr;
+  }
+  void DropLeaf(Leaf* leaf) {
+    leaf->~Leaf();
+    leaves_.Give(leaf);
+  }
+  void DropInner(Inner* inner) {
+    inner->~Inner();
+    inners_.Give(inner);
+  }
+
+  // Destroys the entries and separators under `node`; the nodes' room goes
+  // back with the slabs.
+  static void Destroy(void* node, std::size_t height) {
+    if (std::is_trivially_destructible<Key>::value && std::is_trivially_destructible<Value>::value) return;
     if (height == 0) {
       Leaf* leaf = static_cast<Leaf*>(node);
       for (std::size_t i = 0; i < leaf->count; ++i) {
         leaf->keys[i].~Key();
         leaf->values[i].~Value();
       }
-      delete leaf;
+      leaf->~Leaf();
       return;
     }
     Inner* inner = static_cast<Inner*>(node);
-    for (std::size_t i = 0; i <= inner->count; ++i) Free(inner->children[i], height - 1);
+    for (std::size_t i = 0; i <= inner->count; ++i) Destroy(inner->children[i], height - 1);
     for (std::size_t i = 0; i < inner->count; ++i) inner->keys[i].~Key();
-    delete inner;
+    inner->~Inner();
   }
 
   void Steal(BTreeMap& other) {
+    leaves_ = std::move(other.leaves_);
+    inners_ = std::move(other.inners_);
     root_ = other.root_;
     head_ = other.head_;
     tail_ = other.tail_;
@@ -702,6 +861,8 @@ class BTreeMap {
   std::size_t height_ = 0;  // inner levels above the leaves
   std::size_t size_ = 0;
   Compare compare_;
+  btree_detail::NodePool<Leaf> leaves_;
+  btree_detail::NodePool<Inner> inners_;
 };
 
 }  // namespace qz

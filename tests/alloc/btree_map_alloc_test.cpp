@@ -1,6 +1,9 @@
 // The ordered map's insertion with each node allocation failing in turn:
 // a failure gives {end(), false} and leaves the map exactly as it was
 // (entries, structure, heap), and the same insertion succeeds afterwards.
+// Its node pools: slabs that grow rarely, can fail to grow at any size,
+// are reused after erasure and all go back on clear, emptying and
+// destruction.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -59,6 +62,99 @@ TEST(BTreeMapAllocFailure, InsertionFailsWholeOrNotAtAll) {
       EXPECT_EQ(Keys(map), before);
     }
   }
+}
+
+// Every insertion of a long fill is first tried with its first, then its
+// second allocation failing: most need none (their node comes from a slab
+// already had), the rest fail whole, at every slab size of both pools
+// (leaves, and inner nodes grown while the leaf's slab already was), and
+// succeed when retried. The whole fill costs a few dozen blocks, not one
+// per node.
+TEST(BTreeMapAllocFailure, SlabGrowthFailsWholeAtEverySize) {
+  for (bool ascending : {true, false}) {
+    std::mt19937 random(11);
+    const Live empty = LiveNow();
+    {
+      Tiny map;
+      uint32_t failures = 0;
+      for (uint32_t i = 0; i < 20000; ++i) {
+        const uint32_t key = ascending ? i : static_cast<uint32_t>(random());
+        if (map.contains(key)) continue;
+        for (uint64_t k : {1u, 2u}) {
+          const Live live = LiveNow();
+          const std::size_t size = map.size();
+          FailAt(k, true);
+          const auto result = map.try_emplace(key, 1);
+          Disarm();
+          if (!Failed()) {
+            ASSERT_TRUE(result.second);
+            map.erase(key);
+            continue;
+          }
+          ++failures;
+          ASSERT_EQ(result.first, map.end());
+          ASSERT_EQ(map.size(), size);
+          ASSERT_EQ(LiveNow(), live) << i << " k=" << k;
+          ASSERT_TRUE(map.CheckInvariants());
+        }
+        ASSERT_TRUE(map.try_emplace(key, 1).second);
+      }
+      EXPECT_GT(failures, 10u);
+      EXPECT_TRUE(map.CheckInvariants());
+      EXPECT_LT(LiveNow().blocks - empty.blocks, 64);
+    }
+    EXPECT_EQ(LiveNow(), empty);
+  }
+}
+
+// Nodes freed by erasure serve the insertions after it: erasing the upper
+// half and putting it back rebuilds the same tree on the same heap.
+TEST(BTreeMapAllocFailure, ErasedNodesAreReused) {
+  Tiny map;
+  for (uint32_t i = 0; i < 4000; ++i) map.try_emplace(i, 0);
+  const Live full = LiveNow();
+  for (int round = 0; round < 3; ++round) {
+    for (uint32_t i = 2000; i < 4000; ++i) ASSERT_EQ(map.erase(i), 1u);
+    ASSERT_TRUE(map.CheckInvariants());
+    FailAt(1, true);
+    for (uint32_t i = 2000; i < 4000; ++i) map.try_emplace(i, 0);
+    Disarm();
+    ASSERT_FALSE(Failed()) << round;
+    ASSERT_EQ(map.size(), 4000u);
+    ASSERT_TRUE(map.CheckInvariants());
+    ASSERT_EQ(LiveNow(), full);
+  }
+}
+
+// clear(), erasing every entry, moving away and destruction each give
+// every slab back.
+TEST(BTreeMapAllocFailure, EverySlabGoesBack) {
+  const Live empty = LiveNow();
+  auto fill = [](Tiny& map) {
+    for (uint32_t i = 0; i < 3000; ++i) map.try_emplace(i * 7 % 3001, 0);
+  };
+  Tiny map;
+  fill(map);
+  ASSERT_NE(LiveNow(), empty);
+  map.clear();
+  EXPECT_EQ(LiveNow(), empty);
+  fill(map);
+  for (uint32_t i = 0; i < 3001; ++i) map.erase(i);
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(LiveNow(), empty);
+  fill(map);
+  {
+    Tiny other(std::move(map));
+    EXPECT_EQ(other.size(), 3000u);
+    map.try_emplace(1, 0);
+    map = std::move(other);
+  }
+  EXPECT_EQ(map.size(), 3000u);
+  EXPECT_TRUE(map.CheckInvariants());
+  {
+    Tiny gone(std::move(map));
+  }
+  EXPECT_EQ(LiveNow(), empty);
 }
 
 }  // namespace

@@ -202,4 +202,28 @@ TEST(BTreeMap, MovesClearsAndReinserts) {
   EXPECT_EQ(*std::prev(b.end())->second, 5);
 }
 
+// The node pools across their life: emptied by erasure, refilled, cleared
+// and refilled again, the entries always those of the model (a node handed
+// out twice, or one used after its slab went back, shows here or under the
+// sanitizer).
+TEST(BTreeMap, EmptiedClearedAndRefilled) {
+  Pair<Tiny, std::less<uint32_t>> pair;
+  std::mt19937 random(5);
+  for (int round = 0; round < 4; ++round) {
+    for (uint32_t i = 0; i < 3000; ++i) pair.Insert(random() % 5000, static_cast<int>(i));
+    pair.ExpectSame();
+    if (round % 2 == 0) {
+      while (!pair.model.empty()) {
+        const uint32_t key = std::next(pair.model.begin(), random() % pair.model.size())->first;
+        ASSERT_EQ(pair.tree.erase(key), 1u);
+        pair.model.erase(key);
+      }
+    } else {
+      pair.tree.clear();
+      pair.model.clear();
+    }
+    pair.ExpectSame();
+  }
+}
+
 }  // namespace
