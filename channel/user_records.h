@@ -62,6 +62,11 @@ class CRecordMap {
   }
   void Remove(uint32_t userId) { records_.erase(userId); }
   void Clear() { records_.clear(); }
+  // Calls f(record) for every record, by id.
+  template <typename F>
+  void ForEach(F&& f) const {
+    for (auto it = records_.begin(); it != records_.end(); ++it) f(it->second.get());
+  }
 
  private:
   BTreeMap<uint32_t, std::unique_ptr<R>> records_;
