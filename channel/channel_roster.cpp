@@ -36,12 +36,11 @@ void CTgroupChannel::SetRosterNumber(uint32_t number) { roster_number_ = number;
 uint32_t CTgroupChannel::GetRosterNumber() { return roster_number_; }
 
 ITgroupUser* CTgroupChannel::AddChannelUser(uint32_t userId) {
-  const auto place = users_.lower_bound(userId);
-  if (place != users_.end() && place->first == userId) return place->second.get();
+  const auto found = users_.find(userId);
+  if (found != users_.end()) return found->second.get();
   std::unique_ptr<CTgroupUser> user = MakeOwned<CRosterUser>(userId, &marked_user_count_);
   CTgroupUser* const added = user.get();
-  // The look-up's position is the insert hint: no second search.
-  if (user == nullptr || !TryInsert([&] { users_.emplace_hint(place, userId, std::move(user)); })) {
+  if (user == nullptr || users_.try_emplace(userId, std::move(user)).first == users_.end()) {
     DC_TRACE("%s new channel user[%u] failed.", "qz::CTgroupChannel::AddChannelUser", userId);
     return nullptr;
   }
@@ -94,45 +93,32 @@ bool CTgroupChannel::IsChannelUserMember(uint32_t userId, uint8_t fallbackRole) 
 
 void CTgroupChannel::AddPendingUserID(uint32_t userId) {
   ITgroupUser* const user = GetChannelUser(userId);
-  if (user == nullptr || user->GetNotifyFlag() == 0) return;
   // A newcomer that cannot be queued is simply not announced.
-  TryInsert([&] { pending_user_ids_.insert(userId); });
+  if (user != nullptr && user->GetNotifyFlag() != 0) pending_user_ids_.Insert(userId);
 }
 
 uint32_t CTgroupChannel::TakePendingUserIDs(uint32_t* array, uint32_t capacity) {
-  if (array == nullptr || capacity == 0) return 0;
-  uint32_t moved = 0;
-  while (moved < capacity && !pending_user_ids_.empty()) {
-    array[moved++] = *pending_user_ids_.begin();
-    pending_user_ids_.erase(pending_user_ids_.begin());
-  }
-  return moved;
+  return array == nullptr ? 0 : pending_user_ids_.Take(array, capacity);
 }
 
-void CTgroupChannel::ClearPendingUserIDs() { pending_user_ids_.clear(); }
-bool CTgroupChannel::IsPendingUserIDsEmpty() { return pending_user_ids_.empty(); }
+void CTgroupChannel::ClearPendingUserIDs() { pending_user_ids_.Clear(); }
+bool CTgroupChannel::IsPendingUserIDsEmpty() { return pending_user_ids_.Empty(); }
 
-void CTgroupChannel::AddIdToSetA(uint32_t id) {
-  TryInsert([&] { id_set_a_.insert(id); });
-}
-void CTgroupChannel::RemoveIdFromSetA(uint32_t id) { id_set_a_.erase(id); }
-void CTgroupChannel::ClearIdSetA() { id_set_a_.clear(); }
-bool CTgroupChannel::IsInIdSetA(uint32_t id) { return id_set_a_.count(id) != 0; }
+void CTgroupChannel::AddIdToSetA(uint32_t id) { id_set_a_.Insert(id); }
+void CTgroupChannel::RemoveIdFromSetA(uint32_t id) { id_set_a_.Erase(id); }
+void CTgroupChannel::ClearIdSetA() { id_set_a_.Clear(); }
+bool CTgroupChannel::IsInIdSetA(uint32_t id) { return id_set_a_.Contains(id); }
 
-uint32_t CTgroupChannel::GetIdSetBCount() { return static_cast<uint32_t>(id_set_b_.size()); }
+uint32_t CTgroupChannel::GetIdSetBCount() { return id_set_b_.Count(); }
 
 int32_t CTgroupChannel::GetIdSetB(uint32_t* array, int32_t capacity) {
   if (array == nullptr || capacity < 1) return 0;
-  int32_t written = 0;
-  for (auto it = id_set_b_.begin(); it != id_set_b_.end() && written < capacity; ++it) array[written++] = *it;
-  return written;
+  return static_cast<int32_t>(id_set_b_.CopyTo(array, static_cast<uint32_t>(capacity)));
 }
 
-void CTgroupChannel::AddIdToSetB(uint32_t id) {
-  TryInsert([&] { id_set_b_.insert(id); });
-}
-void CTgroupChannel::RemoveIdFromSetB(uint32_t id) { id_set_b_.erase(id); }
-void CTgroupChannel::ClearIdSetB() { id_set_b_.clear(); }
-bool CTgroupChannel::IsInIdSetB(uint32_t id) { return id_set_b_.count(id) != 0; }
+void CTgroupChannel::AddIdToSetB(uint32_t id) { id_set_b_.Insert(id); }
+void CTgroupChannel::RemoveIdFromSetB(uint32_t id) { id_set_b_.Erase(id); }
+void CTgroupChannel::ClearIdSetB() { id_set_b_.Clear(); }
+bool CTgroupChannel::IsInIdSetB(uint32_t id) { return id_set_b_.Contains(id); }
 
 }  // namespace qz

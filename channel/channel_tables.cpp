@@ -36,12 +36,29 @@ uint32_t CChannelItems::GetNumber(int32_t position) const {
 }
 
 void CKeyedValues::Set(uint32_t key, uint32_t value) {
-  TryInsert([&] { values_[key] = value; });
+  const auto placed = values_.try_emplace(key, value);
+  if (!placed.second && placed.first != values_.end()) placed.first->second = value;
 }
 
 uint32_t CKeyedValues::Get(uint32_t key) const {
   const auto found = values_.find(key);
   return found == values_.end() ? 0 : found->second;
+}
+
+uint32_t CIdSet::CopyTo(uint32_t* ids, uint32_t capacity) const {
+  uint32_t written = 0;
+  for (auto it = ids_.begin(); it != ids_.end() && written < capacity; ++it) ids[written++] = it->first;
+  return written;
+}
+
+uint32_t CIdSet::Take(uint32_t* ids, uint32_t capacity) {
+  uint32_t moved = 0;
+  while (moved < capacity && !ids_.empty()) {
+    const auto front = ids_.begin();
+    ids[moved++] = front->first;
+    ids_.erase(front);
+  }
+  return moved;
 }
 
 int CPairEntries::Compare(const PairKey& key, const char* stored) {

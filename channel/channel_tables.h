@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "frame/btree_map.h"
 #include "frame/text.h"
 
 namespace qz {
@@ -47,7 +49,27 @@ class CKeyedValues {
   void Clear() { values_.clear(); }
 
  private:
-  std::map<uint32_t, uint32_t> values_;
+  BTreeMap<uint32_t, uint32_t> values_;
+};
+
+// A set of ids in ascending order. An id that cannot be stored for lack of
+// memory is left out, the set as it was.
+class CIdSet {
+ public:
+  void Insert(uint32_t id) { ids_.try_emplace(id); }
+  void Erase(uint32_t id) { ids_.erase(id); }
+  bool Contains(uint32_t id) const { return ids_.contains(id); }
+  bool Empty() const { return ids_.empty(); }
+  uint32_t Count() const { return static_cast<uint32_t>(ids_.size()); }
+  void Clear() { ids_.clear(); }
+  // Copies the smallest ids, up to `capacity`, and returns how many.
+  uint32_t CopyTo(uint32_t* ids, uint32_t capacity) const;
+  // The same, taking them out of the set.
+  uint32_t Take(uint32_t* ids, uint32_t capacity);
+
+ private:
+  struct Nothing {};
+  BTreeMap<uint32_t, Nothing> ids_;
 };
 
 // Texts keyed by a pair of texts, joined as first + "_" + second; so (a_b, c)
@@ -95,6 +117,9 @@ class CPairEntries {
     bool operator()(const char* value, const Entry* b) const { return Values(value, b->second.c_str()) < 0; }
   };
 
+  // Node-based on purpose: a BTreeMap keeps copies of keys as separators
+  // after their entries leave, so its keys must own themselves, and a text
+  // key cannot be copied without allocating.
   Entries entries_;
   std::set<const Entry*, ValueOrder> by_value_;
 };

@@ -10,13 +10,15 @@ void CTGroupMicListOrder::SetOrderUserID(uint32_t userId) {
 }
 
 void CMicListUser::SetUserRole(uint8_t role) {
-  list_->RoleChanged(key_, GetUserRole(), role);
+  list_->RoleChanged(entries, GetUserRole(), role);
   CTgroupMicUser::SetUserRole(role);
 }
 
 void CTgroupChannelMicList::CountEntries(uint32_t userId, int32_t delta) {
   CMicListUser* user = users_.Find(userId);
-  if (user != nullptr) role_counts_[user->GetUserRole()] += static_cast<uint32_t>(delta);
+  if (user == nullptr) return;
+  user->entries += static_cast<uint32_t>(delta);
+  role_counts_[user->GetUserRole()] += static_cast<uint32_t>(delta);
 }
 
 void CTgroupChannelMicList::OrderRenamed(CTGroupMicListOrder* entry, uint32_t from, uint32_t to) {
@@ -28,8 +30,7 @@ void CTgroupChannelMicList::OrderRenamed(CTGroupMicListOrder* entry, uint32_t fr
   CountEntries(to, 1);
 }
 
-void CTgroupChannelMicList::RoleChanged(uint32_t userId, uint8_t from, uint8_t to) {
-  const uint32_t entries = order_.Count(userId);
+void CTgroupChannelMicList::RoleChanged(uint32_t entries, uint8_t from, uint8_t to) {
   role_counts_[from] -= entries;
   role_counts_[to] += entries;
 }
@@ -41,6 +42,7 @@ void CTgroupChannelMicList::ClearMicList() {
 
 void CTgroupChannelMicList::ClearMicOrder() {
   order_.Clear();
+  users_.ForEach([](CMicListUser* user) { user->entries = 0; });
   for (uint32_t& count : role_counts_) count = 0;
 }
 

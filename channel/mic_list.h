@@ -40,17 +40,19 @@ class CTGroupMicListOrder final : public ITgroupMicListOrderInfo {
 };
 
 // A mic user whose role the list counts over the order, so the list hears
-// of every change of it; it is filed under `key`, whatever its user id
-// becomes.
+// of every change of it; it is filed under its first user id, whatever its
+// user id becomes. It carries the number of order entries filed under that
+// id, so that a change of role moves the counts without a search.
 class CMicListUser final : public CTgroupMicUser {
  public:
-  CMicListUser(uint32_t key, CTgroupChannelMicList* list) : CTgroupMicUser(key), list_(list), key_(key) {}
+  CMicListUser(uint32_t key, CTgroupChannelMicList* list) : CTgroupMicUser(key), list_(list) {}
 
   void STDMETHODCALLTYPE SetUserRole(uint8_t role) override;
 
+  uint32_t entries = 0;
+
  private:
   CTgroupChannelMicList* list_;
-  uint32_t key_;
 };
 
 class CTgroupChannelMicList : public ITGroupMicList {
@@ -85,12 +87,14 @@ class CTgroupChannelMicList : public ITGroupMicList {
 
   virtual ~CTgroupChannelMicList() = default;
 
-  // From the records: an entry's user id, a user's role.
+  // From the records: an entry's user id, a user's role (the user having
+  // `entries` order entries).
   void OrderRenamed(CTGroupMicListOrder* entry, uint32_t from, uint32_t to);
-  void RoleChanged(uint32_t userId, uint8_t from, uint8_t to);
+  void RoleChanged(uint32_t entries, uint8_t from, uint8_t to);
 
  private:
-  // Moves the role count of the user's record, if any, by `delta` entries.
+  // Moves the entry count of the user's record, if any, and its role's
+  // count by `delta` entries.
   void CountEntries(uint32_t userId, int32_t delta);
   void EraseFirst(uint32_t userId);
 

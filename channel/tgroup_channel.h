@@ -16,9 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "channel/channel_tables.h"
@@ -29,6 +27,7 @@
 #include "channel/mic_list.h"
 #include "channel/video_lists.h"
 #include "dc/Channel.h"
+#include "frame/btree_map.h"
 #include "frame/text.h"
 #include "groups/permission_tables.h"
 #include "messages/tgroup_msg.h"
@@ -511,13 +510,13 @@ class CTgroupChannel final : public ITgroupChannel {
   uint32_t quad_[4] = {0, 0, 0, 0};
 
   // Roster: users by id, and bare id sets the host uses as work lists.
-  std::map<uint32_t, std::unique_ptr<CTgroupUser>> users_;
+  BTreeMap<uint32_t, std::unique_ptr<CTgroupUser>> users_;
   // The users above whose mark is 1, kept by the records as they change.
   uint32_t marked_user_count_ = 0;
   uint32_t roster_number_ = 0;
-  std::set<uint32_t> pending_user_ids_;
-  std::set<uint32_t> id_set_a_;
-  std::set<uint32_t> id_set_b_;
+  CIdSet pending_user_ids_;
+  CIdSet id_set_a_;
+  CIdSet id_set_b_;
 
   // Room messages, front first; never more than kRoomMessageLimit. A list,
   // not a deque: an empty list holds no memory, so building a channel never

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "channel/indexed_order.h"
 #include "dc/Com.h"
 #include "frame/alloc.h"
+#include "frame/btree_map.h"
 
 namespace qz {
 
@@ -58,14 +58,18 @@ class CRecordMap {
     std::unique_ptr<R> record = MakeOwned<R>(userId, extra...);
     if (record == nullptr) return nullptr;
     R* added = record.get();
-    if (!TryInsert([&] { records_.emplace(userId, std::move(record)); })) return nullptr;
-    return added;
+    return records_.try_emplace(userId, std::move(record)).first == records_.end() ? nullptr : added;
   }
   void Remove(uint32_t userId) { records_.erase(userId); }
   void Clear() { records_.clear(); }
+  // Calls f(record) for every record, by id.
+  template <typename F>
+  void ForEach(F&& f) const {
+    for (auto it = records_.begin(); it != records_.end(); ++it) f(it->second.get());
+  }
 
  private:
-  std::map<uint32_t, std::unique_ptr<R>> records_;
+  BTreeMap<uint32_t, std::unique_ptr<R>> records_;
 };
 
 // Owned records of class R in the order added, at most one per user id when

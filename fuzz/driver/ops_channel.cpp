@@ -1,7 +1,10 @@
 // A live channel and the group profile, driven through their own
 // interfaces: roster, permissions, room message queue, id sets and lists,
 // keyed values, texts and the channel's reset with any mask.
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -181,7 +184,17 @@ const Op kOps[] = {
       ITgroupChannel* c = Channel(d);
       if (c == nullptr) return;
       const uint32_t id = d.in.Id();
-      switch (d.in.U8() % 10) {
+      // Set B as a sorted set of its own, taken before the change and
+      // changed alongside: the copy must come out in ascending order.
+      std::vector<uint32_t> set_b(c->GetIdSetBCount());
+      set_b.resize(static_cast<std::size_t>(c->GetIdSetB(set_b.data(), static_cast<int32_t>(set_b.size()))));
+      std::set<uint32_t> model_b(set_b.begin(), set_b.end());
+      DCF_CHECK(model_b.size() == set_b.size() && std::is_sorted(set_b.begin(), set_b.end()));
+      const uint8_t op = d.in.U8() % 10;
+      if (op == 3) model_b.insert(id);
+      if (op == 4) model_b.erase(id);
+      if (op >= 9) model_b.clear();
+      switch (op) {
         case 0: c->AddPendingUserID(id); break;
         case 1: c->AddIdToSetA(id); break;
         case 2: c->RemoveIdFromSetA(id); break;
@@ -199,13 +212,25 @@ const Op kOps[] = {
           c->ClearPendingUserIDs();
           break;
       }
+      if (op == 1) DCF_CHECK(c->IsInIdSetA(id));
+      if (op == 2) DCF_CHECK(!c->IsInIdSetA(id));
+      DCF_CHECK(c->IsInIdSetB(id) == (model_b.count(id) != 0));
+      set_b.assign(c->GetIdSetBCount(), 0);
+      set_b.resize(static_cast<std::size_t>(c->GetIdSetB(set_b.data(), static_cast<int32_t>(set_b.size()))));
+      DCF_CHECK(std::vector<uint32_t>(model_b.begin(), model_b.end()) == set_b);
     },
     [](Driver& d) {
       ITgroupChannel* c = Channel(d);
       if (c == nullptr) return;
       OutArray<uint32_t> out(d.in);
       switch (d.in.U8() % 7) {
-        case 0: out.Verify(c->TakePendingUserIDs(out.data(), out.capacity())); break;
+        case 0: {
+          // Pending ids leave smallest first.
+          const uint32_t got = c->TakePendingUserIDs(out.data(), out.capacity());
+          out.Verify(got);
+          if (!out.null()) DCF_CHECK(std::adjacent_find(out.data(), out.data() + got, std::greater_equal<uint32_t>()) == out.data() + got);
+          break;
+        }
         case 1: {
           // A signed capacity: negative ones give 0.
           const int32_t capacity = d.in.U8() % 4 == 0 ? -static_cast<int32_t>(d.in.U8()) : static_cast<int32_t>(out.capacity());

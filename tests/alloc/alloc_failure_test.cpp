@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "alloc_harness.h"
+#include "frame/btree_map.h"
 #include "frame/class_factory.h"
 
 namespace dcalloc {
@@ -118,6 +120,36 @@ std::string ChannelLists(IDataCenter* dc) {
          std::to_string(c->GetInvitedVideoUserList()->GetInvitedVideoUserCount()) +
          std::to_string(c->GetInvitedMicUserList()->GetInvitedMicUserCount()) +
          std::to_string(c->GetContentBoard()->GetBoardItemCount());
+}
+// Channel 6 with each keyed store holding exactly one full node of ids from
+// 100 on, so that adding id 8 must split it.
+constexpr uint32_t kUserNode = qz::BTreeMap<uint32_t, std::unique_ptr<int>>::kLeafCapacity;
+constexpr uint32_t kIdNode = qz::BTreeMap<uint32_t, char>::kLeafCapacity;
+constexpr uint32_t kValueNode = qz::BTreeMap<uint32_t, uint32_t>::kLeafCapacity;
+void MakeFullChannel6(IDataCenter* dc) {
+  MakeChannel6(dc);
+  ITgroupChannel* c = Channel6(dc);
+  for (uint32_t id = 100; id < 100 + kUserNode; ++id) {
+    c->AddChannelUser(id);
+    c->GetHandupList()->AddHandupUser(id);
+    c->GetMicList()->AddMicUser(id);
+  }
+  for (uint32_t id = 100; id < 100 + kIdNode; ++id) {
+    c->AddIdToSetA(id);
+    c->AddIdToSetB(id);
+  }
+  for (uint32_t id = 100; id < 100 + kValueNode; ++id) c->SetKeyedValue(id, id);
+}
+std::string FullChannel(IDataCenter* dc) {
+  ITgroupChannel* c = Channel6(dc);
+  std::string digest = std::to_string(c->GetChannelUserCount()) + "/" + std::to_string(c->GetIdSetBCount()) + "|";
+  for (uint32_t id : {8u, 100u, 99 + kUserNode}) {
+    digest += Present(c->GetChannelUser(id)) + Present(c->GetHandupList()->GetHandupUser(id)) +
+              Present(c->GetMicList()->GetMicUser(id)) + ",";
+  }
+  for (uint32_t id : {8u, 100u, 99 + kIdNode}) digest += std::to_string(c->IsInIdSetA(id)) + std::to_string(c->IsInIdSetB(id));
+  for (uint32_t id : {8u, 100u, 99 + kValueNode}) digest += "," + std::to_string(c->GetKeyedValue(id));
+  return digest;
 }
 // The holders' view. The manager itself may keep an item that a failed
 // add created, live with no reference, when even giving the reference back
@@ -495,6 +527,17 @@ const Row kRows[] = {
        return kSilent;
      },
      ChannelSets, nullptr},
+    // The same into a full node, which must split.
+    {"AddChannelUser_FullNode", MakeFullChannel6, [](IDataCenter* dc) { return Made(Channel6(dc)->AddChannelUser(8)); },
+     FullChannel, "qz::CTgroupChannel::AddChannelUser new channel user[8] failed."},
+    {"AddHandupUser_FullNode", MakeFullChannel6,
+     [](IDataCenter* dc) { return Made(Channel6(dc)->GetHandupList()->AddHandupUser(8)); }, FullChannel, nullptr},
+    {"AddMicUser_FullNode", MakeFullChannel6,
+     [](IDataCenter* dc) { return Made(Channel6(dc)->GetMicList()->AddMicUser(8)); }, FullChannel, nullptr},
+    {"AddIdToSetA_FullNode", MakeFullChannel6, [](IDataCenter* dc) { Channel6(dc)->AddIdToSetA(8); return kSilent; }, FullChannel, nullptr},
+    {"AddIdToSetB_FullNode", MakeFullChannel6, [](IDataCenter* dc) { Channel6(dc)->AddIdToSetB(8); return kSilent; }, FullChannel, nullptr},
+    {"SetKeyedValue_FullNode", MakeFullChannel6, [](IDataCenter* dc) { Channel6(dc)->SetKeyedValue(8, 9); return kSilent; },
+     FullChannel, nullptr},
     {"AddHandupUser", MakeChannel6, [](IDataCenter* dc) { return Made(Channel6(dc)->GetHandupList()->AddHandupUser(8)); },
      ChannelLists, nullptr},
     {"AddToHandupOrder", MakeChannel6, [](IDataCenter* dc) { Channel6(dc)->GetHandupList()->AddToHandupOrder(8); return kSilent; },
