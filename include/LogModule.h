@@ -52,4 +52,17 @@ class LOGMODULE_API QzLog {
 
 }  // namespace qz
 
+extern "C" {
+
+// The same sink for hosts that cannot call QzLog::SetSink, whose name and
+// types belong to the C++ ABI this library was built with: C, Visual C++ and
+// anything that calls C. Look it up as "QzLogSetSinkC" (GetProcAddress,
+// dlsym) or link LogModule. Levels and modules arrive as the numbers above;
+// a null sink restores the default writer. The last of SetSink and
+// QzLogSetSinkC to be called wins.
+typedef void (*QzLogSinkC)(void* context, unsigned int level, unsigned int module, int code, const char* line);
+LOGMODULE_API void QzLogSetSinkC(QzLogSinkC sink, void* context);
+
+}  // extern "C"
+
 #endif  // DATACENTER_LOGMODULE_H_

@@ -35,4 +35,22 @@ void QzLog::SetSink(LogSink sink, void* context) {
   g_context = sink != nullptr ? context : nullptr;
 }
 
+namespace {
+
+// The C host's sink and its context, behind an adapter of the C++ type.
+QzLogSinkC g_c_sink = nullptr;
+void* g_c_context = nullptr;
+
+void ToCSink(void*, TraceLevel level, TraceModule module, int code, const char* line) {
+  g_c_sink(g_c_context, level, module, code, line);
+}
+
+}  // namespace
+
 }  // namespace qz
+
+extern "C" void QzLogSetSinkC(QzLogSinkC sink, void* context) {
+  qz::g_c_sink = sink;
+  qz::g_c_context = context;
+  qz::QzLog::SetSink(sink != nullptr ? qz::ToCSink : nullptr, nullptr);
+}

@@ -281,6 +281,12 @@ struct IClassFactory {
 /* The library's class-object entry point, looked up by name. */
 typedef HRESULT(DC_C_EXPORT_CALL* DcDllGetClassObjectFn)(REFCLSID clsid, REFIID iid, void** object);
 
+/* The trace sink of LogModule for C callers: look up "QzLogSetSinkC" in
+ * LogModule.dll / libLogModule.so (or link LogModule) and install a sink;
+ * every trace line of the data center then reaches it (LogModule.h). */
+typedef void (*DcLogSink)(void* context, unsigned int level, unsigned int module, int code, const char* line);
+typedef void (*DcLogSetSinkFn)(DcLogSink sink, void* context);
+
 /* A read-only list in the standard library's vector layout. */
 typedef struct DcUInt32Vector {
   const uint32_t* first;

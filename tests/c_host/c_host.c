@@ -21,6 +21,20 @@
 static int passed;
 static int failed;
 
+/* What the trace sink has seen. */
+static int trace_lines;
+static unsigned int last_level;
+
+static void CountLine(void* context, unsigned int level, unsigned int module, int code, const char* line) {
+  (void)context;
+  (void)code;
+  (void)line;
+  if (module == 12) {
+    ++trace_lines;
+    last_level = level;
+  }
+}
+
 static void Check(int ok, const char* what) {
   if (ok) {
     ++passed;
@@ -156,6 +170,22 @@ int main(void) {
   CHECK(factory->lpVtbl->CreateInstance(factory, NULL, &IID_IDataCenter, (void**)&dc) == S_OK);
   factory->lpVtbl->Release(factory);
   if (dc == NULL) return 1;
+
+  /* The trace sink, through LogModule's C entry point: removing a friend
+   * that is not there writes one level-2 line. */
+  {
+    void* log_module = DC_OPEN(DC_LOGMODULE_PATH);
+    DcLogSetSinkFn set_sink = log_module != NULL ? (DcLogSetSinkFn)DC_SYMBOL(log_module, "QzLogSetSinkC") : NULL;
+    CHECK(set_sink != NULL);
+    if (set_sink != NULL) {
+      set_sink(CountLine, NULL);
+      CHECK(!IDataCenter_RemoveFriend(dc, 999));
+      CHECK(trace_lines == 1 && last_level == 2);
+      set_sink(NULL, NULL);
+      IDataCenter_RemoveFriend(dc, 999);
+      CHECK(trace_lines == 1);
+    }
+  }
 
   IDataCenter_SetServerTime(dc, 1767225600u);
   CHECK(IDataCenter_GetServerTime(dc) == 1767225600u);

@@ -73,6 +73,34 @@ void Check(bool ok, const char* what) {
 
 #define CHECK(expr) Check((expr), #expr)
 
+// What the trace sink has seen.
+int g_trace_lines = 0;
+unsigned int g_last_level = 0;
+
+void CountLine(void*, unsigned int level, unsigned int module, int, const char*) {
+  if (module == 12) {
+    ++g_trace_lines;
+    g_last_level = level;
+  }
+}
+
+// Visual C++ cannot call LogModule's C++ entry (its names belong to the
+// library's own C++ ABI); the C one installs the same sink.
+void TraceSink(IDataCenter* dc) {
+  typedef void (*SinkFn)(void*, unsigned int, unsigned int, int, const char*);
+  typedef void (*SetSinkFn)(SinkFn, void*);
+  HMODULE log_module = LoadLibraryA("LogModule.dll");
+  SetSinkFn set_sink =
+      log_module != nullptr ? reinterpret_cast<SetSinkFn>(reinterpret_cast<void*>(GetProcAddress(log_module, "QzLogSetSinkC")))
+                            : nullptr;
+  CHECK(set_sink != nullptr);
+  if (set_sink == nullptr) return;
+  set_sink(CountLine, nullptr);
+  CHECK(!dc->RemoveFriend(999));
+  CHECK(g_trace_lines == 1 && g_last_level == 2);
+  set_sink(nullptr, nullptr);
+}
+
 void Contacts(IDataCenter* dc) {
   CHECK(dc->AddFriendGroup(5) != nullptr);
   IFriendUser* a = dc->AddFriend(5, 101);
@@ -189,6 +217,7 @@ int Run() {
   factory->Release();
   if (dc == nullptr) return 1;
 
+  TraceSink(dc);
   dc->SetServerTime(1767225600u);
   CHECK(dc->GetServerTime() == 1767225600u);
   Contacts(dc);
