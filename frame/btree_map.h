@@ -400,7 +400,7 @@ class BTreeMap {
     std::size_t pos = at.pos_;
     leaf->keys()[pos].~Key();
     leaf->values()[pos].~Value();
-    for (std::size_t i = pos + 1; i < leaf->count; ++i) MoveDown(leaf, i, i - 1);
+    MoveEntries(leaf, pos + 1, leaf, pos, leaf->count - pos - 1);
     --leaf->count;
     --size_;
     Spot next{leaf, pos};
@@ -493,17 +493,32 @@ class BTreeMap {
     return static_cast<Leaf*>(node);
   }
 
-  static void MoveDown(Leaf* leaf, std::size_t from, std::size_t to) {
-    new (&leaf->keys()[to]) Key(std::move(leaf->keys()[from]));
-    leaf->keys()[from].~Key();
-    new (&leaf->values()[to]) Value(std::move(leaf->values()[from]));
-    leaf->values()[from].~Value();
+  // Moves n entries from position i of one leaf to position j of another
+  // (or of the same, downwards). The arrays are had once: a store of a
+  // key might alias a leaf's header, so a per-entry keys()/values() would
+  // reload it every time.
+  static void MoveEntries(Leaf* from, std::size_t i, Leaf* to, std::size_t j, std::size_t n) {
+    Key* from_keys = from->keys() + i;
+    Value* from_values = from->values() + i;
+    Key* to_keys = to->keys() + j;
+    Value* to_values = to->values() + j;
+    for (std::size_t k = 0; k < n; ++k) {
+      new (&to_keys[k]) Key(std::move(from_keys[k]));
+      from_keys[k].~Key();
+      new (&to_values[k]) Value(std::move(from_values[k]));
+      from_values[k].~Value();
+    }
   }
-  static void MoveAcross(Leaf* from, std::size_t i, Leaf* to, std::size_t j) {
-    new (&to->keys()[j]) Key(std::move(from->keys()[i]));
-    from->keys()[i].~Key();
-    new (&to->values()[j]) Value(std::move(from->values()[i]));
-    from->values()[i].~Value();
+  // Moves the entries from `from` on `by` places up within a leaf with room.
+  static void MoveUp(Leaf* leaf, std::size_t from, std::size_t by) {
+    Key* keys = leaf->keys();
+    Value* values = leaf->values();
+    for (std::size_t k = leaf->count; k > from; --k) {
+      new (&keys[k - 1 + by]) Key(std::move(keys[k - 1]));
+      keys[k - 1].~Key();
+      new (&values[k - 1 + by]) Value(std::move(values[k - 1]));
+      values[k - 1].~Value();
+    }
   }
   static void MoveKey(Key* from, Key* to) {
     new (to) Key(std::move(*from));
@@ -511,7 +526,7 @@ class BTreeMap {
   }
   // Opens a gap at `pos` in a leaf with room.
   static void OpenGap(Leaf* leaf, std::size_t pos) {
-    for (std::size_t i = leaf->count; i > pos; --i) MoveDown(leaf, i - 1, i);
+    MoveUp(leaf, pos, 1);
   }
 
   std::pair<iterator, bool> Place(Path& path, Leaf* leaf, std::size_t pos, const Key& key, Value&& value) {
@@ -570,7 +585,7 @@ class BTreeMap {
     std::size_t split = (kLeafCapacity + 1) / 2;
     if (leaf == tail_ && pos == leaf->count) split = leaf->count;
     if (leaf == head_ && pos == 0) split = 0;
-    for (std::size_t i = split; i < leaf->count; ++i) MoveAcross(leaf, i, right, i - split);
+    MoveEntries(leaf, split, right, 0, leaf->count - split);
     right->count = leaf->count - split;
     leaf->count = split;
     Leaf* target = leaf;
@@ -624,7 +639,8 @@ class BTreeMap {
     const std::size_t capacity = leaf->cap * 2 < kLeafCapacity ? leaf->cap * 2 : kLeafCapacity;
     Leaf* grown = NewLeaf(capacity);
     if (grown == nullptr) return {end(), false};
-    for (std::size_t i = 0; i < leaf->count; ++i) MoveAcross(leaf, i, grown, i < pos ? i : i + 1);
+    MoveEntries(leaf, 0, grown, 0, pos);
+    MoveEntries(leaf, pos, grown, pos + 1, leaf->count - pos);
     new (&grown->keys()[pos]) Key(key);
     new (&grown->values()[pos]) Value(std::move(value));
     grown->count = leaf->count + 1;
@@ -714,8 +730,8 @@ class BTreeMap {
     } else if (right != nullptr) {
       const std::size_t moved = (right->count - leaf->count + 1) / 2;
       if (next.leaf == right) next = next.pos < moved ? Spot{leaf, leaf->count + next.pos} : Spot{right, next.pos - moved};
-      for (std::size_t i = 0; i < moved; ++i) MoveAcross(right, i, leaf, leaf->count + i);
-      for (std::size_t i = moved; i < right->count; ++i) MoveDown(right, i, i - moved);
+      MoveEntries(right, 0, leaf, leaf->count, moved);
+      MoveEntries(right, moved, right, 0, right->count - moved);
       leaf->count += moved;
       right->count -= moved;
       parent->keys[index] = right->keys()[0];
@@ -724,7 +740,7 @@ class BTreeMap {
       const std::size_t moved = (left->count - leaf->count + 1) / 2;
       if (next.leaf == leaf) next.pos += moved;
       OpenGapBy(leaf, moved);
-      for (std::size_t i = 0; i < moved; ++i) MoveAcross(left, left->count - moved + i, leaf, i);
+      MoveEntries(left, left->count - moved, leaf, 0, moved);
       left->count -= moved;
       leaf->count += moved;
       parent->keys[index - 1] = leaf->keys()[0];
@@ -734,12 +750,12 @@ class BTreeMap {
   }
 
   static void OpenGapBy(Leaf* leaf, std::size_t by) {
-    for (std::size_t i = leaf->count; i > 0; --i) MoveDown(leaf, i - 1, i - 1 + by);
+    MoveUp(leaf, 0, by);
   }
 
   // Appends `from` to `into` (its left neighbour) and frees `from`.
   void MergeLeaves(Leaf* into, Leaf* from) {
-    for (std::size_t i = 0; i < from->count; ++i) MoveAcross(from, i, into, into->count + i);
+    MoveEntries(from, 0, into, into->count, from->count);
     into->count += from->count;
     into->next = from->next;
     if (from->next != nullptr) from->next->prev = into;
