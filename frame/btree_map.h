@@ -191,26 +191,34 @@ class BTreeMap {
   static constexpr std::size_t kInnerCapacity = Clamp(kNodeBytes / (sizeof(Key) + sizeof(void*)));
 
  private:
-  // A leaf is this header followed by room for `cap` keys, then `cap`
-  // values. Every leaf of a tree with inner nodes has kLeafCapacity; only a
-  // lone root leaf is smaller (see Place), so a map of a few entries costs a
-  // few dozen bytes, not a full node. The keys sit at the same offset in
-  // every leaf and the values right after the keys' room.
-  struct Leaf {
+  static constexpr std::size_t kLeafAlign = alignof(void*) > alignof(Key)
+                                                ? (alignof(void*) > alignof(Value) ? alignof(void*) : alignof(Value))
+                                                : (alignof(Key) > alignof(Value) ? alignof(Key) : alignof(Value));
+  // A leaf's room holds `cap` values, last first, then this header, then
+  // `cap` keys. Every leaf of a tree with inner nodes has kLeafCapacity;
+  // only a lone root leaf is smaller (see Place), so a map of a few entries
+  // costs a few dozen bytes, not a full node. Key i and value i lie at
+  // fixed distances above and below the header whatever the capacity, so
+  // reaching an entry costs what it did with fixed arrays.
+  struct alignas(kLeafAlign) Leaf {
     explicit Leaf(std::size_t capacity) noexcept : cap(static_cast<std::uint32_t>(capacity)) {}
     static constexpr std::size_t kKeysAt = (sizeof(std::uint32_t) * 2 + sizeof(void*) * 2 + alignof(Key) - 1) /
                                            alignof(Key) * alignof(Key);
-    static constexpr std::size_t ValuesAt(std::size_t capacity) {
-      return (kKeysAt + capacity * sizeof(Key) + alignof(Value) - 1) / alignof(Value) * alignof(Value);
+    // The values' room below the header.
+    static constexpr std::size_t Below(std::size_t capacity) {
+      return (capacity * sizeof(Value) + kLeafAlign - 1) / kLeafAlign * kLeafAlign;
     }
-    static constexpr std::size_t Bytes(std::size_t capacity) { return ValuesAt(capacity) + capacity * sizeof(Value); }
+    static constexpr std::size_t Bytes(std::size_t capacity) { return Below(capacity) + kKeysAt + capacity * sizeof(Key); }
 
     Key* keys() { return reinterpret_cast<Key*>(reinterpret_cast<unsigned char*>(this) + kKeysAt); }
     const Key* keys() const { return reinterpret_cast<const Key*>(reinterpret_cast<const unsigned char*>(this) + kKeysAt); }
-    Value* values() { return reinterpret_cast<Value*>(reinterpret_cast<unsigned char*>(this) + ValuesAt(cap)); }
-    const Value* values() const {
-      return reinterpret_cast<const Value*>(reinterpret_cast<const unsigned char*>(this) + ValuesAt(cap));
+    Value* value(std::size_t i) {
+      return reinterpret_cast<Value*>(reinterpret_cast<unsigned char*>(this) - (i + 1) * sizeof(Value));
     }
+    const Value* value(std::size_t i) const {
+      return reinterpret_cast<const Value*>(reinterpret_cast<const unsigned char*>(this) - (i + 1) * sizeof(Value));
+    }
+    void* room() { return reinterpret_cast<unsigned char*>(this) - Below(cap); }
     bool small() const { return cap < kLeafCapacity; }
 
     std::uint32_t count = 0;
@@ -219,8 +227,7 @@ class BTreeMap {
     Leaf* next = nullptr;
   };
   // A full leaf's room, as the leaf pool hands it out.
-  struct alignas(alignof(Leaf) > alignof(Key) ? (alignof(Leaf) > alignof(Value) ? alignof(Leaf) : alignof(Value))
-                                               : (alignof(Key) > alignof(Value) ? alignof(Key) : alignof(Value))) FullLeaf {
+  struct alignas(kLeafAlign) FullLeaf {
     unsigned char bytes[Leaf::Bytes(kLeafCapacity)];
   };
   // The lone root leaf starts with room for this many entries and doubles.
@@ -267,7 +274,7 @@ class BTreeMap {
     Iter(const Iter<kOther>& other) : map_(other.map_), leaf_(other.leaf_), pos_(other.pos_) {}
 
     const Key& key() const { return leaf_->keys()[pos_]; }
-    V& value() const { return leaf_->values()[pos_]; }
+    V& value() const { return *leaf_->value(pos_); }
     Ref operator*() const { return Ref{key(), value()}; }
     Ref operator->() const { return Ref{key(), value()}; }
 
@@ -399,7 +406,7 @@ class BTreeMap {
     Leaf* leaf = Descend(at.key(), &path);
     std::size_t pos = at.pos_;
     leaf->keys()[pos].~Key();
-    leaf->values()[pos].~Value();
+    leaf->value(pos)->~Value();
     MoveEntries(leaf, pos + 1, leaf, pos, leaf->count - pos - 1);
     --leaf->count;
     --size_;
@@ -495,29 +502,29 @@ class BTreeMap {
 
   // Moves n entries from position i of one leaf to position j of another
   // (or of the same, downwards). The arrays are had once: a store of a
-  // key might alias a leaf's header, so a per-entry keys()/values() would
-  // reload it every time.
+  // key might alias a leaf's header, so a per-entry keys()/value() would
+  // reload it every time. Values run downwards from the header.
   static void MoveEntries(Leaf* from, std::size_t i, Leaf* to, std::size_t j, std::size_t n) {
     Key* from_keys = from->keys() + i;
-    Value* from_values = from->values() + i;
+    Value* from_values = from->value(i);
     Key* to_keys = to->keys() + j;
-    Value* to_values = to->values() + j;
+    Value* to_values = to->value(j);
     for (std::size_t k = 0; k < n; ++k) {
       new (&to_keys[k]) Key(std::move(from_keys[k]));
       from_keys[k].~Key();
-      new (&to_values[k]) Value(std::move(from_values[k]));
-      from_values[k].~Value();
+      new (to_values - k) Value(std::move(*(from_values - k)));
+      (from_values - k)->~Value();
     }
   }
   // Moves the entries from `from` on `by` places up within a leaf with room.
   static void MoveUp(Leaf* leaf, std::size_t from, std::size_t by) {
     Key* keys = leaf->keys();
-    Value* values = leaf->values();
+    Value* values = leaf->value(0);
     for (std::size_t k = leaf->count; k > from; --k) {
       new (&keys[k - 1 + by]) Key(std::move(keys[k - 1]));
       keys[k - 1].~Key();
-      new (&values[k - 1 + by]) Value(std::move(values[k - 1]));
-      values[k - 1].~Value();
+      new (values - (k - 1 + by)) Value(std::move(*(values - (k - 1))));
+      (values - (k - 1))->~Value();
     }
   }
   static void MoveKey(Key* from, Key* to) {
@@ -534,7 +541,7 @@ class BTreeMap {
       Leaf* first = NewLeaf(kFirstLeafCapacity);
       if (first == nullptr) return {end(), false};
       new (&first->keys()[0]) Key(key);
-      new (&first->values()[0]) Value(std::move(value));
+      new (first->value(0)) Value(std::move(value));
       first->count = 1;
       root_ = head_ = tail_ = first;
       size_ = 1;
@@ -543,7 +550,7 @@ class BTreeMap {
     if (leaf->count < leaf->cap) {
       OpenGap(leaf, pos);
       new (&leaf->keys()[pos]) Key(key);
-      new (&leaf->values()[pos]) Value(std::move(value));
+      new (leaf->value(pos)) Value(std::move(value));
       ++leaf->count;
       ++size_;
       return {iterator(this, leaf, pos), true};
@@ -596,7 +603,7 @@ class BTreeMap {
     }
     OpenGap(target, at);
     new (&target->keys()[at]) Key(key);
-    new (&target->values()[at]) Value(std::move(value));
+    new (target->value(at)) Value(std::move(value));
     ++target->count;
     ++size_;
     right->prev = leaf;
@@ -642,7 +649,7 @@ class BTreeMap {
     MoveEntries(leaf, 0, grown, 0, pos);
     MoveEntries(leaf, pos, grown, pos + 1, leaf->count - pos);
     new (&grown->keys()[pos]) Key(key);
-    new (&grown->values()[pos]) Value(std::move(value));
+    new (grown->value(pos)) Value(std::move(value));
     grown->count = leaf->count + 1;
     leaf->count = 0;
     DropLeaf(leaf);
@@ -852,7 +859,7 @@ class BTreeMap {
       room = pools_->leaves.Take();
       if (room == nullptr) DropPools();
     }
-    return room != nullptr ? new (room) Leaf(capacity) : nullptr;
+    return room != nullptr ? new (static_cast<unsigned char*>(room) + Leaf::Below(capacity)) Leaf(capacity) : nullptr;
   }
   Inner* NewInner() {
     void* room = pools_->inners.Take();
@@ -868,15 +875,17 @@ class BTreeMap {
       FreeLeaf(leaf);
       return;
     }
+    void* room = leaf->room();
     leaf->~Leaf();
-    pools_->leaves.Give(leaf);
+    pools_->leaves.Give(room);
   }
   // Ends a leaf whose room the pool does not own back to the heap; a pool
   // leaf's room goes back with its slab.
   static void FreeLeaf(Leaf* leaf) {
     const bool small = leaf->small();
+    void* room = leaf->room();
     leaf->~Leaf();
-    if (small) ::operator delete(leaf);
+    if (small) ::operator delete(room);
   }
   void DropInner(Inner* inner) {
     inner->~Inner();
@@ -891,7 +900,7 @@ class BTreeMap {
       Leaf* leaf = static_cast<Leaf*>(node);
       for (std::size_t i = 0; i < leaf->count; ++i) {
         leaf->keys()[i].~Key();
-        leaf->values()[i].~Value();
+        leaf->value(i)->~Value();
       }
       return;
     }

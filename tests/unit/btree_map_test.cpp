@@ -254,8 +254,8 @@ TEST(BTreeMap, SmallMapsGrowToTreesAndShrinkBack) {
   }
 }
 
-// Values more aligned than keys: their room in a small leaf starts past the
-// keys' room rounded up.
+// Values more aligned than keys, in leaves of every capacity (the values
+// lie below the header, the keys above).
 TEST(BTreeMap, SmallLeafAlignsValuesAfterNarrowKeys) {
   qz::BTreeMap<uint8_t, double> map;
   for (int i = 0; i < 200; ++i) {
