@@ -37,7 +37,12 @@
 // together. A node given back goes on its pool's free list for the next
 // split; a slab goes back to the heap when the map is cleared, destroyed
 // or emptied, or when the newest slab's last node is given back (so a
-// failed insertion leaves the heap exactly as it was).
+// failed insertion leaves the heap exactly as it was). The one exception is
+// a map that is a single leaf: its leaf comes from the general heap with
+// room for just the entries it has had so far (doubling as it fills, up to
+// a full node), since most maps of a client are small (a short chat
+// history has several indexes of one or two entries each) and a full node
+// and slab per map would cost more than the entries themselves.
 //
 // kNodeBytes sizes the nodes; the default keeps a node of 8-byte keys and
 // pointers at 64 entries. Tests use small nodes to build deep trees.
@@ -186,19 +191,47 @@ class BTreeMap {
   static constexpr std::size_t kInnerCapacity = Clamp(kNodeBytes / (sizeof(Key) + sizeof(void*)));
 
  private:
-  struct Leaf {
-    Leaf() noexcept {}
-    ~Leaf() {}
-    std::size_t count = 0;
+  static constexpr std::size_t kLeafAlign = alignof(void*) > alignof(Key)
+                                                ? (alignof(void*) > alignof(Value) ? alignof(void*) : alignof(Value))
+                                                : (alignof(Key) > alignof(Value) ? alignof(Key) : alignof(Value));
+  // A leaf's room holds `cap` values, last first, then this header, then
+  // `cap` keys. Every leaf of a tree with inner nodes has kLeafCapacity;
+  // only a lone root leaf is smaller (see Place), so a map of a few entries
+  // costs a few dozen bytes, not a full node. Key i and value i lie at
+  // fixed distances above and below the header whatever the capacity, so
+  // reaching an entry costs what it did with fixed arrays.
+  struct alignas(kLeafAlign) Leaf {
+    explicit Leaf(std::size_t capacity) noexcept : cap(static_cast<std::uint32_t>(capacity)) {}
+    static constexpr std::size_t kKeysAt = (sizeof(std::uint32_t) * 2 + sizeof(void*) * 2 + alignof(Key) - 1) /
+                                           alignof(Key) * alignof(Key);
+    // The values' room below the header.
+    static constexpr std::size_t Below(std::size_t capacity) {
+      return (capacity * sizeof(Value) + kLeafAlign - 1) / kLeafAlign * kLeafAlign;
+    }
+    static constexpr std::size_t Bytes(std::size_t capacity) { return Below(capacity) + kKeysAt + capacity * sizeof(Key); }
+
+    Key* keys() { return reinterpret_cast<Key*>(reinterpret_cast<unsigned char*>(this) + kKeysAt); }
+    const Key* keys() const { return reinterpret_cast<const Key*>(reinterpret_cast<const unsigned char*>(this) + kKeysAt); }
+    Value* value(std::size_t i) {
+      return reinterpret_cast<Value*>(reinterpret_cast<unsigned char*>(this) - (i + 1) * sizeof(Value));
+    }
+    const Value* value(std::size_t i) const {
+      return reinterpret_cast<const Value*>(reinterpret_cast<const unsigned char*>(this) - (i + 1) * sizeof(Value));
+    }
+    void* room() { return reinterpret_cast<unsigned char*>(this) - Below(cap); }
+    bool small() const { return cap < kLeafCapacity; }
+
+    std::uint32_t count = 0;
+    std::uint32_t cap;
     Leaf* prev = nullptr;
     Leaf* next = nullptr;
-    union {
-      Key keys[kLeafCapacity];
-    };
-    union {
-      Value values[kLeafCapacity];
-    };
   };
+  // A full leaf's room, as the leaf pool hands it out.
+  struct alignas(kLeafAlign) FullLeaf {
+    unsigned char bytes[Leaf::Bytes(kLeafCapacity)];
+  };
+  // The lone root leaf starts with room for this many entries and doubles.
+  static constexpr std::size_t kFirstLeafCapacity = 1;
   struct Inner {
     Inner() noexcept {}
     ~Inner() {}
@@ -207,6 +240,10 @@ class BTreeMap {
       Key keys[kInnerCapacity];
     };
     void* children[kInnerCapacity + 1];
+  };
+  struct Pools {
+    btree_detail::NodePool<FullLeaf> leaves;
+    btree_detail::NodePool<Inner> inners;
   };
 
   static constexpr std::size_t kLeafMin = kLeafCapacity / 2;
@@ -236,8 +273,8 @@ class BTreeMap {
     template <bool kOther, typename = std::enable_if_t<kConst && !kOther>>
     Iter(const Iter<kOther>& other) : map_(other.map_), leaf_(other.leaf_), pos_(other.pos_) {}
 
-    const Key& key() const { return leaf_->keys[pos_]; }
-    V& value() const { return leaf_->values[pos_]; }
+    const Key& key() const { return leaf_->keys()[pos_]; }
+    V& value() const { return *leaf_->value(pos_); }
     Ref operator*() const { return Ref{key(), value()}; }
     Ref operator->() const { return Ref{key(), value()}; }
 
@@ -334,14 +371,14 @@ class BTreeMap {
   const_iterator lower_bound(const Key& key) const {
     if (root_ == nullptr) return end();
     const Leaf* leaf = Descend(key, nullptr);
-    return Normalised(const_cast<Leaf*>(leaf), LowerIndex(leaf->keys, leaf->count, key));
+    return Normalised(const_cast<Leaf*>(leaf), LowerIndex(leaf->keys(), leaf->count, key));
   }
   // The first entry ordered after `key`.
   iterator upper_bound(const Key& key) { return Unconst(static_cast<const BTreeMap*>(this)->upper_bound(key)); }
   const_iterator upper_bound(const Key& key) const {
     if (root_ == nullptr) return end();
     const Leaf* leaf = Descend(key, nullptr);
-    return Normalised(const_cast<Leaf*>(leaf), UpperIndex(leaf->keys, leaf->count, key));
+    return Normalised(const_cast<Leaf*>(leaf), UpperIndex(leaf->keys(), leaf->count, key));
   }
 
   // Inserts Value(args...) under `key` unless the key is present. Gives
@@ -353,8 +390,8 @@ class BTreeMap {
     Leaf* leaf = root_ != nullptr ? Descend(key, &path) : nullptr;
     std::size_t pos = 0;
     if (leaf != nullptr) {
-      pos = LowerIndex(leaf->keys, leaf->count, key);
-      if (pos < leaf->count && !compare_(key, leaf->keys[pos])) return {iterator(this, leaf, pos), false};
+      pos = LowerIndex(leaf->keys(), leaf->count, key);
+      if (pos < leaf->count && !compare_(key, leaf->keys()[pos])) return {iterator(this, leaf, pos), false};
     }
     Value value(std::forward<Args>(args)...);
     return Place(path, leaf, pos, key, std::move(value));
@@ -368,9 +405,9 @@ class BTreeMap {
     Path path;
     Leaf* leaf = Descend(at.key(), &path);
     std::size_t pos = at.pos_;
-    leaf->keys[pos].~Key();
-    leaf->values[pos].~Value();
-    for (std::size_t i = pos + 1; i < leaf->count; ++i) MoveDown(leaf, i, i - 1);
+    leaf->keys()[pos].~Key();
+    leaf->value(pos)->~Value();
+    MoveEntries(leaf, pos + 1, leaf, pos, leaf->count - pos - 1);
     --leaf->count;
     --size_;
     Spot next{leaf, pos};
@@ -387,9 +424,11 @@ class BTreeMap {
   }
 
   void clear() {
-    if (root_ != nullptr) Destroy(root_, height_);
-    leaves_.Clear();
-    inners_.Clear();
+    if (root_ != nullptr) {
+      Destroy(root_, height_);
+      if (height_ == 0) FreeLeaf(static_cast<Leaf*>(root_));
+    }
+    DropPools();
     root_ = nullptr;
     head_ = tail_ = nullptr;
     height_ = 0;
@@ -461,17 +500,32 @@ class BTreeMap {
     return static_cast<Leaf*>(node);
   }
 
-  static void MoveDown(Leaf* leaf, std::size_t from, std::size_t to) {
-    new (&leaf->keys[to]) Key(std::move(leaf->keys[from]));
-    leaf->keys[from].~Key();
-    new (&leaf->values[to]) Value(std::move(leaf->values[from]));
-    leaf->values[from].~Value();
+  // Moves n entries from position i of one leaf to position j of another
+  // (or of the same, downwards). The arrays are had once: a store of a
+  // key might alias a leaf's header, so a per-entry keys()/value() would
+  // reload it every time. Values run downwards from the header.
+  static void MoveEntries(Leaf* from, std::size_t i, Leaf* to, std::size_t j, std::size_t n) {
+    Key* from_keys = from->keys() + i;
+    Value* from_values = from->value(i);
+    Key* to_keys = to->keys() + j;
+    Value* to_values = to->value(j);
+    for (std::size_t k = 0; k < n; ++k) {
+      new (&to_keys[k]) Key(std::move(from_keys[k]));
+      from_keys[k].~Key();
+      new (to_values - k) Value(std::move(*(from_values - k)));
+      (from_values - k)->~Value();
+    }
   }
-  static void MoveAcross(Leaf* from, std::size_t i, Leaf* to, std::size_t j) {
-    new (&to->keys[j]) Key(std::move(from->keys[i]));
-    from->keys[i].~Key();
-    new (&to->values[j]) Value(std::move(from->values[i]));
-    from->values[i].~Value();
+  // Moves the entries from `from` on `by` places up within a leaf with room.
+  static void MoveUp(Leaf* leaf, std::size_t from, std::size_t by) {
+    Key* keys = leaf->keys();
+    Value* values = leaf->value(0);
+    for (std::size_t k = leaf->count; k > from; --k) {
+      new (&keys[k - 1 + by]) Key(std::move(keys[k - 1]));
+      keys[k - 1].~Key();
+      new (values - (k - 1 + by)) Value(std::move(*(values - (k - 1))));
+      (values - (k - 1))->~Value();
+    }
   }
   static void MoveKey(Key* from, Key* to) {
     new (to) Key(std::move(*from));
@@ -479,28 +533,29 @@ class BTreeMap {
   }
   // Opens a gap at `pos` in a leaf with room.
   static void OpenGap(Leaf* leaf, std::size_t pos) {
-    for (std::size_t i = leaf->count; i > pos; --i) MoveDown(leaf, i - 1, i);
+    MoveUp(leaf, pos, 1);
   }
 
   std::pair<iterator, bool> Place(Path& path, Leaf* leaf, std::size_t pos, const Key& key, Value&& value) {
     if (leaf == nullptr) {
-      Leaf* first = NewLeaf();
+      Leaf* first = NewLeaf(kFirstLeafCapacity);
       if (first == nullptr) return {end(), false};
-      new (&first->keys[0]) Key(key);
-      new (&first->values[0]) Value(std::move(value));
+      new (&first->keys()[0]) Key(key);
+      new (first->value(0)) Value(std::move(value));
       first->count = 1;
       root_ = head_ = tail_ = first;
       size_ = 1;
       return {iterator(this, first, 0), true};
     }
-    if (leaf->count < kLeafCapacity) {
+    if (leaf->count < leaf->cap) {
       OpenGap(leaf, pos);
-      new (&leaf->keys[pos]) Key(key);
-      new (&leaf->values[pos]) Value(std::move(value));
+      new (&leaf->keys()[pos]) Key(key);
+      new (leaf->value(pos)) Value(std::move(value));
       ++leaf->count;
       ++size_;
       return {iterator(this, leaf, pos), true};
     }
+    if (leaf->small()) return GrowRoot(leaf, pos, key, std::move(value));
     // Every node that splits, and a new root when the root does, is had
     // before anything moves, so running out of memory changes nothing.
     std::size_t splits = 1;
@@ -513,7 +568,7 @@ class BTreeMap {
     void* spare[kMaxHeight + 2];
     std::size_t spares = 0;
     bool short_of_memory = false;
-    Leaf* right = NewLeaf();
+    Leaf* right = NewLeaf(kLeafCapacity);
     if (right == nullptr) return {end(), false};
     for (std::size_t i = 1; i < splits + (new_root ? 1 : 0) && !short_of_memory; ++i) {
       Inner* inner = NewInner();
@@ -537,7 +592,7 @@ class BTreeMap {
     std::size_t split = (kLeafCapacity + 1) / 2;
     if (leaf == tail_ && pos == leaf->count) split = leaf->count;
     if (leaf == head_ && pos == 0) split = 0;
-    for (std::size_t i = split; i < leaf->count; ++i) MoveAcross(leaf, i, right, i - split);
+    MoveEntries(leaf, split, right, 0, leaf->count - split);
     right->count = leaf->count - split;
     leaf->count = split;
     Leaf* target = leaf;
@@ -547,8 +602,8 @@ class BTreeMap {
       at = pos - split;
     }
     OpenGap(target, at);
-    new (&target->keys[at]) Key(key);
-    new (&target->values[at]) Value(std::move(value));
+    new (&target->keys()[at]) Key(key);
+    new (target->value(at)) Value(std::move(value));
     ++target->count;
     ++size_;
     right->prev = leaf;
@@ -559,7 +614,7 @@ class BTreeMap {
     const iterator placed(this, target, at);
 
     // Hands (separator, right) to the parents, splitting the full ones.
-    Key separator(right->keys[0]);
+    Key separator(right->keys()[0]);
     void* child = right;
     std::size_t spent = 0;
     for (std::size_t up = height_; up > 0; --up) {
@@ -581,6 +636,26 @@ class BTreeMap {
     root_ = root;
     ++height_;
     return {placed, true};
+  }
+
+  // The lone root leaf is full but smaller than a node: its entries and the
+  // new one move to a leaf of twice the room (had first, so a failure
+  // changes nothing). Doubling keeps the moves to about one per entry, and
+  // once the root has kLeafCapacity it splits like any leaf.
+  std::pair<iterator, bool> GrowRoot(Leaf* leaf, std::size_t pos, const Key& key, Value&& value) {
+    const std::size_t capacity = leaf->cap * 2 < kLeafCapacity ? leaf->cap * 2 : kLeafCapacity;
+    Leaf* grown = NewLeaf(capacity);
+    if (grown == nullptr) return {end(), false};
+    MoveEntries(leaf, 0, grown, 0, pos);
+    MoveEntries(leaf, pos, grown, pos + 1, leaf->count - pos);
+    new (&grown->keys()[pos]) Key(key);
+    new (grown->value(pos)) Value(std::move(value));
+    grown->count = leaf->count + 1;
+    leaf->count = 0;
+    DropLeaf(leaf);
+    root_ = head_ = tail_ = grown;
+    ++size_;
+    return {iterator(this, grown, pos), true};
   }
 
   // Inserts separator at `index` and child at `index + 1` into a node with room.
@@ -638,9 +713,8 @@ class BTreeMap {
     if (height_ == 0) {
       if (leaf->count == 0) {
         // Emptied: the slabs go back with the last node.
-        leaf->~Leaf();
-        leaves_.Clear();
-        inners_.Clear();
+        FreeLeaf(leaf);
+        DropPools();
         root_ = head_ = tail_ = nullptr;
         next = Spot{nullptr, 0};
       }
@@ -663,32 +737,32 @@ class BTreeMap {
     } else if (right != nullptr) {
       const std::size_t moved = (right->count - leaf->count + 1) / 2;
       if (next.leaf == right) next = next.pos < moved ? Spot{leaf, leaf->count + next.pos} : Spot{right, next.pos - moved};
-      for (std::size_t i = 0; i < moved; ++i) MoveAcross(right, i, leaf, leaf->count + i);
-      for (std::size_t i = moved; i < right->count; ++i) MoveDown(right, i, i - moved);
+      MoveEntries(right, 0, leaf, leaf->count, moved);
+      MoveEntries(right, moved, right, 0, right->count - moved);
       leaf->count += moved;
       right->count -= moved;
-      parent->keys[index] = right->keys[0];
+      parent->keys[index] = right->keys()[0];
       return;
     } else {
       const std::size_t moved = (left->count - leaf->count + 1) / 2;
       if (next.leaf == leaf) next.pos += moved;
       OpenGapBy(leaf, moved);
-      for (std::size_t i = 0; i < moved; ++i) MoveAcross(left, left->count - moved + i, leaf, i);
+      MoveEntries(left, left->count - moved, leaf, 0, moved);
       left->count -= moved;
       leaf->count += moved;
-      parent->keys[index - 1] = leaf->keys[0];
+      parent->keys[index - 1] = leaf->keys()[0];
       return;
     }
     RebalanceInner(path, height_ - 1);
   }
 
   static void OpenGapBy(Leaf* leaf, std::size_t by) {
-    for (std::size_t i = leaf->count; i > 0; --i) MoveDown(leaf, i - 1, i - 1 + by);
+    MoveUp(leaf, 0, by);
   }
 
   // Appends `from` to `into` (its left neighbour) and frees `from`.
   void MergeLeaves(Leaf* into, Leaf* from) {
-    for (std::size_t i = 0; i < from->count; ++i) MoveAcross(from, i, into, into->count + i);
+    MoveEntries(from, 0, into, into->count, from->count);
     into->count += from->count;
     into->next = from->next;
     if (from->next != nullptr) from->next->prev = into;
@@ -770,21 +844,52 @@ class BTreeMap {
     DropInner(from);
   }
 
-  Leaf* NewLeaf() {
-    void* room = leaves_.Take();
-    return room != nullptr ? new (room) Leaf() : nullptr;
+  // A leaf of full capacity comes from the pool, a smaller (root) one from
+  // the heap.
+  Leaf* NewLeaf(std::size_t capacity) {
+    void* room = nullptr;
+    if (capacity < kLeafCapacity) {
+      room = ::operator new(Leaf::Bytes(capacity), std::nothrow);
+    } else if (pools_ != nullptr) {
+      room = pools_->leaves.Take();
+    } else {
+      // The root's first full node: the pools start with it, or not at all.
+      pools_ = new (std::nothrow) Pools;
+      if (pools_ == nullptr) return nullptr;
+      room = pools_->leaves.Take();
+      if (room == nullptr) DropPools();
+    }
+    return room != nullptr ? new (static_cast<unsigned char*>(room) + Leaf::Below(capacity)) Leaf(capacity) : nullptr;
   }
   Inner* NewInner() {
-    void* room = inners_.Take();
+    void* room = pools_->inners.Take();
     return room != nullptr ? new (room) Inner() : nullptr;
   }
+  // Every slab back to the heap; every node must be destroyed already.
+  void DropPools() {
+    delete pools_;
+    pools_ = nullptr;
+  }
   void DropLeaf(Leaf* leaf) {
+    if (leaf->small()) {
+      FreeLeaf(leaf);
+      return;
+    }
+    void* room = leaf->room();
     leaf->~Leaf();
-    leaves_.Give(leaf);
+    pools_->leaves.Give(room);
+  }
+  // Ends a leaf whose room the pool does not own back to the heap; a pool
+  // leaf's room goes back with its slab.
+  static void FreeLeaf(Leaf* leaf) {
+    const bool small = leaf->small();
+    void* room = leaf->room();
+    leaf->~Leaf();
+    if (small) ::operator delete(room);
   }
   void DropInner(Inner* inner) {
     inner->~Inner();
-    inners_.Give(inner);
+    pools_->inners.Give(inner);
   }
 
   // Destroys the entries and separators under `node`; the nodes' room goes
@@ -794,10 +899,9 @@ class BTreeMap {
     if (height == 0) {
       Leaf* leaf = static_cast<Leaf*>(node);
       for (std::size_t i = 0; i < leaf->count; ++i) {
-        leaf->keys[i].~Key();
-        leaf->values[i].~Value();
+        leaf->keys()[i].~Key();
+        leaf->value(i)->~Value();
       }
-      leaf->~Leaf();
       return;
     }
     Inner* inner = static_cast<Inner*>(node);
@@ -807,8 +911,8 @@ class BTreeMap {
   }
 
   void Steal(BTreeMap& other) {
-    leaves_ = std::move(other.leaves_);
-    inners_ = std::move(other.inners_);
+    pools_ = other.pools_;
+    other.pools_ = nullptr;
     root_ = other.root_;
     head_ = other.head_;
     tail_ = other.tail_;
@@ -829,12 +933,13 @@ class BTreeMap {
     };
     if (height == 0) {
       const Leaf* leaf = static_cast<const Leaf*>(node);
-      if (leaf->count == 0 || leaf->count > kLeafCapacity) return false;
+      if (leaf->count == 0 || leaf->count > leaf->cap || leaf->cap > kLeafCapacity) return false;
+      if (leaf->small() && !is_root) return false;
       if (leaf->prev != previous || (previous != nullptr && previous->next != leaf)) return false;
       if (previous == nullptr && head_ != leaf) return false;
       for (std::size_t i = 0; i < leaf->count; ++i) {
-        if (!in_range(leaf->keys[i])) return false;
-        if (i > 0 && !compare_(leaf->keys[i - 1], leaf->keys[i])) return false;
+        if (!in_range(leaf->keys()[i])) return false;
+        if (i > 0 && !compare_(leaf->keys()[i - 1], leaf->keys()[i])) return false;
       }
       previous = leaf;
       counted += leaf->count;
@@ -861,8 +966,9 @@ class BTreeMap {
   std::size_t height_ = 0;  // inner levels above the leaves
   std::size_t size_ = 0;
   Compare compare_;
-  btree_detail::NodePool<Leaf> leaves_;
-  btree_detail::NodePool<Inner> inners_;
+  // Had with the first full leaf, so a map that stays one small leaf does
+  // not carry the pools' bookkeeping.
+  Pools* pools_ = nullptr;
 };
 
 }  // namespace qz

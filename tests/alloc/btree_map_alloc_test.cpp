@@ -30,7 +30,7 @@ std::vector<uint32_t> Keys(const Tiny& map) {
 
 TEST(BTreeMapAllocFailure, InsertionFailsWholeOrNotAtAll) {
   std::mt19937 random(7);
-  for (uint32_t size : {0u, 1u, 4u, 5u, 16u, 63u, 64u, 65u, 255u, 256u, 300u}) {
+  for (uint32_t size : {0u, 1u, 2u, 3u, 4u, 5u, 16u, 63u, 64u, 65u, 255u, 256u, 300u}) {
     for (bool ascending : {true, false}) {
       Tiny map;
       for (uint32_t i = 0; i < size; ++i) map.try_emplace(ascending ? i * 2 : 100000 - i * 2, 0);
@@ -62,6 +62,43 @@ TEST(BTreeMapAllocFailure, InsertionFailsWholeOrNotAtAll) {
       EXPECT_EQ(Keys(map), before);
     }
   }
+}
+
+// A map that is one leaf grows its leaf in steps up to a full node, then
+// splits: the insertion at every size on the way fails whole with each of
+// its allocations failing (the bigger leaf, the pools, their first slab,
+// the split's nodes), and succeeds after. Below a full node, the map holds one
+// block of about its entries' size.
+TEST(BTreeMapAllocFailure, SmallLeafGrowthFailsWhole) {
+  using Default = qz::BTreeMap<uint64_t, uint64_t>;
+  const Live empty = LiveNow();
+  {
+    Default map;
+    for (uint64_t size = 0; size <= Default::kLeafCapacity * 2 + 1; ++size) {
+      const uint64_t key = size % 2 == 0 ? size * 10 : 1000000 - size;
+      const Live live = LiveNow();
+      for (uint64_t k = 1;; ++k) {
+        FailAt(k, false);
+        auto result = map.try_emplace(key, size);
+        Disarm();
+        if (!Failed()) {
+          ASSERT_TRUE(result.second);
+          break;
+        }
+        ASSERT_EQ(result.first, map.end()) << size << " k=" << k;
+        ASSERT_EQ(map.size(), size);
+        ASSERT_TRUE(map.CheckInvariants());
+        ASSERT_EQ(LiveNow(), live) << size << " k=" << k;
+        ASSERT_LT(k, 8u);
+      }
+      ASSERT_TRUE(map.CheckInvariants());
+      if (map.size() <= Default::kLeafCapacity / 2) {
+        ASSERT_EQ(LiveNow().blocks - empty.blocks, 1) << map.size();
+        ASSERT_LE(LiveNow().bytes - empty.bytes, static_cast<int64_t>(32 + map.size() * 2 * 16));
+      }
+    }
+  }
+  EXPECT_EQ(LiveNow(), empty);
 }
 
 // Every insertion of a long fill is first tried with its first, then its

@@ -202,6 +202,73 @@ TEST(BTreeMap, MovesClearsAndReinserts) {
   EXPECT_EQ(*std::prev(b.end())->second, 5);
 }
 
+// A map that is one leaf starts with a leaf of its size and grows it in
+// steps; each step, the first split, the tree a few levels deep and the way
+// back by erasure down to one small leaf and empty, against the model, with
+// moves and swaps between a small and a grown map on the way.
+template <typename Tree, typename Compare>
+void GrowAndShrink(uint32_t seed) {
+  std::mt19937 random(seed);
+  const uint32_t top = static_cast<uint32_t>(Tree::kLeafCapacity * Tree::kInnerCapacity * 3);
+  Pair<Tree, Compare> pair;
+  Pair<Tree, Compare> other;
+  for (uint32_t i = 0; i < top; ++i) {
+    pair.Insert(random() % (top * 4), static_cast<int>(i));
+    if (i < Tree::kLeafCapacity * 2 || i % 37 == 0) {
+      pair.ExpectSame();
+      pair.ExpectBounds(random() % (top * 4));
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    if (i % 5 == 0) {
+      pair.tree.swap(other.tree);
+      pair.model.swap(other.model);
+      Tree moved(std::move(pair.tree));
+      pair.tree = std::move(moved);
+      other.ExpectSame();
+      pair.ExpectSame();
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+  while (!pair.model.empty()) {
+    const uint32_t key = std::next(pair.model.begin(), random() % pair.model.size())->first;
+    ASSERT_EQ(pair.tree.erase(key), 1u);
+    pair.model.erase(key);
+    if (pair.model.size() < Tree::kLeafCapacity * 2 || pair.model.size() % 37 == 0) {
+      pair.ExpectSame();
+      pair.ExpectBounds(random() % (top * 4));
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+  // Refilled after emptying, then dropped while small: the leaf goes back.
+  for (uint32_t i = 0; i < 3; ++i) pair.Insert(i, static_cast<int>(i));
+  pair.ExpectSame();
+}
+
+TEST(BTreeMap, SmallMapsGrowToTreesAndShrinkBack) {
+  for (uint32_t seed = 1; seed <= 3; ++seed) {
+    GrowAndShrink<Tiny, std::less<uint32_t>>(seed);
+    GrowAndShrink<Small, std::less<uint32_t>>(seed);
+    GrowAndShrink<Default, std::less<uint32_t>>(seed);
+    GrowAndShrink<Reversed, std::greater<uint32_t>>(seed);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Values more aligned than keys, in leaves of every capacity (the values
+// lie below the header, the keys above).
+TEST(BTreeMap, SmallLeafAlignsValuesAfterNarrowKeys) {
+  qz::BTreeMap<uint8_t, double> map;
+  for (int i = 0; i < 200; ++i) {
+    const uint8_t key = static_cast<uint8_t>((i * 7) % 200);
+    ASSERT_TRUE(map.try_emplace(key, key * 0.5).second);
+    ASSERT_TRUE(map.CheckInvariants());
+    for (auto it = map.begin(); it != map.end(); ++it) {
+      ASSERT_EQ(reinterpret_cast<std::uintptr_t>(&it->second) % alignof(double), 0u);
+      ASSERT_EQ(it->second, it->first * 0.5);
+    }
+  }
+}
+
 // The node pools across their life: emptied by erasure, refilled, cleared
 // and refilled again, the entries always those of the model (a node handed
 // out twice, or one used after its slab went back, shows here or under the
