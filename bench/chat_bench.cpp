@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "DataCenter.h"
-#include "frame/class_factory.h"
+#include "bench/new_data_center.h"
 
 // ---- Heap accounting: each block carries its requested size in front.
 
@@ -93,14 +93,7 @@ constexpr uint64_t Key(uint32_t sequence, uint32_t local = 0) {
 // Every seventh message is of a kind the one-to-one query skips.
 uint16_t KindOf(uint32_t sequence) { return sequence % 7 == 0 ? kSkippedKind : 0; }
 
-IDataCenter* NewDataCenter() {
-  IClassFactory* factory = nullptr;
-  IDataCenter* dc = nullptr;
-  if (qz::GetClassObject(CLSID_DataCenter, IID_IClassFactory, reinterpret_cast<void**>(&factory)) != S_OK) std::abort();
-  if (factory->CreateInstance(nullptr, IID_IDataCenter, reinterpret_cast<void**>(&dc)) != S_OK) std::abort();
-  factory->Release();
-  return dc;
-}
+using bench::NewDataCenter;
 
 uint32_t Size(const benchmark::State& state) { return static_cast<uint32_t>(state.range(0)); }
 

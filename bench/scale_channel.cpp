@@ -10,19 +10,12 @@
 
 #include "DataCenter.h"
 #include "bench/scale.h"
-#include "frame/class_factory.h"
+#include "bench/new_data_center.h"
 
 namespace {
 
 IDataCenter* TheDataCenter() {
-  static IDataCenter* dc = [] {
-    IClassFactory* factory = nullptr;
-    IDataCenter* created = nullptr;
-    if (qz::GetClassObject(CLSID_DataCenter, IID_IClassFactory, reinterpret_cast<void**>(&factory)) != S_OK) std::abort();
-    if (factory->CreateInstance(nullptr, IID_IDataCenter, reinterpret_cast<void**>(&created)) != S_OK) std::abort();
-    factory->Release();
-    return created;
-  }();
+  static IDataCenter* dc = bench::NewDataCenter();
   return dc;
 }
 

@@ -6,7 +6,7 @@
 
 #include "DataCenter.h"
 #include "bench/scale.h"
-#include "frame/class_factory.h"
+#include "bench/new_data_center.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ IDataCenter* History(uint64_t n) {
   static std::map<uint64_t, IDataCenter*> cache;
   IDataCenter*& dc = cache[n];
   if (dc != nullptr) return dc;
-  IClassFactory* factory = nullptr;
-  if (qz::GetClassObject(CLSID_DataCenter, IID_IClassFactory, reinterpret_cast<void**>(&factory)) != S_OK) std::abort();
-  if (factory->CreateInstance(nullptr, IID_IDataCenter, reinterpret_cast<void**>(&dc)) != S_OK) std::abort();
-  factory->Release();
+  dc = bench::NewDataCenter();
   const uint32_t count = static_cast<uint32_t>(n);
   for (uint32_t s = 1; s <= count; ++s) {
     ISingleMsg* message = dc->AddSingleMsg(kPeer, Key(s));

@@ -11,18 +11,11 @@
 
 #include "DataCenter.h"
 #include "bench/scale.h"
-#include "frame/class_factory.h"
+#include "bench/new_data_center.h"
 
 namespace {
 
-IDataCenter* NewDataCenter() {
-  IClassFactory* factory = nullptr;
-  IDataCenter* dc = nullptr;
-  if (qz::GetClassObject(CLSID_DataCenter, IID_IClassFactory, reinterpret_cast<void**>(&factory)) != S_OK) std::abort();
-  if (factory->CreateInstance(nullptr, IID_IDataCenter, reinterpret_cast<void**>(&dc)) != S_OK) std::abort();
-  factory->Release();
-  return dc;
-}
+using bench::NewDataCenter;
 
 void ChannelSizes(benchmark::internal::Benchmark* b) {
   for (int64_t n : {1000, 10000, 100000}) b->Arg(n);

@@ -13,7 +13,7 @@
 
 #include "DataCenter.h"
 #include "bench/scale.h"
-#include "frame/class_factory.h"
+#include "bench/new_data_center.h"
 
 namespace {
 
@@ -23,14 +23,7 @@ constexpr uint32_t kSmallGroup = 5000;
 constexpr uint32_t kSmallGroupSize = 10;
 constexpr uint32_t kEmptyGroup = 6000;
 
-IDataCenter* NewDataCenter() {
-  IClassFactory* factory = nullptr;
-  IDataCenter* dc = nullptr;
-  if (qz::GetClassObject(CLSID_DataCenter, IID_IClassFactory, reinterpret_cast<void**>(&factory)) != S_OK) std::abort();
-  if (factory->CreateInstance(nullptr, IID_IDataCenter, reinterpret_cast<void**>(&dc)) != S_OK) std::abort();
-  factory->Release();
-  return dc;
-}
+using bench::NewDataCenter;
 
 // Ids spread the way a directory's are: not dense, not in fill order.
 uint32_t IdOf(uint64_t i) { return static_cast<uint32_t>(i * 7 + 1); }
