@@ -2,20 +2,6 @@
 
 namespace qz {
 
-uint32_t CQZUser::GetUserID() { return user_id_; }
-void CQZUser::SetUserID(uint32_t userId) { user_id_ = userId; }
-const char* CQZUser::GetUserAccount() { return account_.c_str(); }
-void CQZUser::SetUserAccount(const char* account) { account_.Set(account); }
-const char* CQZUser::GetUserNickname() { return nickname_.c_str(); }
-void CQZUser::SetUserNickname(const char* nickname) { nickname_.Set(nickname); }
-const char* CQZUser::GetUserInfoText() { return info_text_.c_str(); }
-void CQZUser::SetUserInfoText(const char* text) { info_text_.Set(text); }
-uint8_t CQZUser::GetUserStatus() { return status_; }
-void CQZUser::SetUserStatus(uint8_t status) { status_ = status; }
-const char* CQZUser::GetUserOtherText() { return other_text_.c_str(); }
-void CQZUser::SetUserOtherText(const char* text) { other_text_.Set(text); }
-bool CQZUser::IsUserMarked() { return marked_; }
-void CQZUser::SetUserMarked(bool marked) { marked_ = marked; }
 uint32_t CQZUser::GetQZUserNumber() { return number_; }
 void CQZUser::SetQZUserNumber(uint32_t value) { number_ = value; }
 const char* CQZUser::GetQZUserText1() { return text1_.c_str(); }
@@ -41,20 +27,6 @@ const char* CCompanyInfo::GetCompanyText5() { return text5_.c_str(); }
 void CCompanyInfo::SetCompanyText5(const char* text) { text5_.Set(text); }
 CCompanyInfo::~CCompanyInfo() = default;
 
-uint32_t CWatchingUser::GetUserID() { return user_id_; }
-void CWatchingUser::SetUserID(uint32_t userId) { user_id_ = userId; }
-const char* CWatchingUser::GetUserAccount() { return account_.c_str(); }
-void CWatchingUser::SetUserAccount(const char* account) { account_.Set(account); }
-const char* CWatchingUser::GetUserNickname() { return nickname_.c_str(); }
-void CWatchingUser::SetUserNickname(const char* nickname) { nickname_.Set(nickname); }
-const char* CWatchingUser::GetUserInfoText() { return info_text_.c_str(); }
-void CWatchingUser::SetUserInfoText(const char* text) { info_text_.Set(text); }
-uint8_t CWatchingUser::GetUserStatus() { return status_; }
-void CWatchingUser::SetUserStatus(uint8_t status) { status_ = status; }
-const char* CWatchingUser::GetUserOtherText() { return other_text_.c_str(); }
-void CWatchingUser::SetUserOtherText(const char* text) { other_text_.Set(text); }
-bool CWatchingUser::IsUserMarked() { return false; }
-void CWatchingUser::SetUserMarked(bool) {}
 CWatchingUser::~CWatchingUser() = default;
 
 }  // namespace qz

@@ -7,27 +7,13 @@
 
 #include "dc/People.h"
 #include "frame/text.h"
+#include "people/user_record.h"
 
 namespace qz {
 
-class CQZUser : public IQZUser {
+class CQZUser final : public CUserRecord<IQZUser, true> {
  public:
-  explicit CQZUser(uint32_t userId) : user_id_(userId) {}
-
-  uint32_t STDMETHODCALLTYPE GetUserID() override;
-  void STDMETHODCALLTYPE SetUserID(uint32_t userId) override;
-  const char* STDMETHODCALLTYPE GetUserAccount() override;
-  void STDMETHODCALLTYPE SetUserAccount(const char* account) override;
-  const char* STDMETHODCALLTYPE GetUserNickname() override;
-  void STDMETHODCALLTYPE SetUserNickname(const char* nickname) override;
-  const char* STDMETHODCALLTYPE GetUserInfoText() override;
-  void STDMETHODCALLTYPE SetUserInfoText(const char* text) override;
-  uint8_t STDMETHODCALLTYPE GetUserStatus() override;
-  void STDMETHODCALLTYPE SetUserStatus(uint8_t status) override;
-  const char* STDMETHODCALLTYPE GetUserOtherText() override;
-  void STDMETHODCALLTYPE SetUserOtherText(const char* text) override;
-  bool STDMETHODCALLTYPE IsUserMarked() override;
-  void STDMETHODCALLTYPE SetUserMarked(bool marked) override;
+  explicit CQZUser(uint32_t userId) : CUserRecord(userId) {}
 
   uint32_t STDMETHODCALLTYPE GetQZUserNumber() override;
   void STDMETHODCALLTYPE SetQZUserNumber(uint32_t value) override;
@@ -38,23 +24,25 @@ class CQZUser : public IQZUser {
   bool STDMETHODCALLTYPE GetHistoryGetFlag() override;
   void STDMETHODCALLTYPE SetHistoryGetFlag(bool fetched) override;
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    CUserRecord::VisitFields(v);
+    v("QZUserNumber", &IQZUser::GetQZUserNumber, &IQZUser::SetQZUserNumber);
+    v("QZUserText1", &IQZUser::GetQZUserText1, &IQZUser::SetQZUserText1);
+    v("QZUserText2", &IQZUser::GetQZUserText2, &IQZUser::SetQZUserText2);
+    v("HistoryGetFlag", &IQZUser::GetHistoryGetFlag, &IQZUser::SetHistoryGetFlag);
+  }
+
   virtual ~CQZUser();
 
  private:
-  uint32_t user_id_;
-  CText text1_;
-  CText account_;
-  CText nickname_;
-  CText info_text_;
-  CText other_text_;
-  CText text2_;
-  uint8_t status_ = 6;
   uint32_t number_ = 0;
   bool history_get_flag_ = false;
-  bool marked_ = false;
+  CText text1_;
+  CText text2_;
 };
 
-class CCompanyInfo : public ICompany {
+class CCompanyInfo final : public ICompany {
  public:
   explicit CCompanyInfo(uint32_t companyId) : company_id_(companyId) {}
 
@@ -72,6 +60,17 @@ class CCompanyInfo : public ICompany {
   const char* STDMETHODCALLTYPE GetCompanyText5() override;
   void STDMETHODCALLTYPE SetCompanyText5(const char* text) override;
 
+  // The company id is its key, fixed at creation: no setter, not a field.
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("CompanyText1", &ICompany::GetCompanyText1, &ICompany::SetCompanyText1);
+    v("CompanyText2", &ICompany::GetCompanyText2, &ICompany::SetCompanyText2);
+    v("CompanyText3", &ICompany::GetCompanyText3, &ICompany::SetCompanyText3);
+    v("CompanyText4", &ICompany::GetCompanyText4, &ICompany::SetCompanyText4);
+    v("CompanyNumber", &ICompany::GetCompanyNumber, &ICompany::SetCompanyNumber);
+    v("CompanyText5", &ICompany::GetCompanyText5, &ICompany::SetCompanyText5);
+  }
+
   virtual ~CCompanyInfo();
 
  private:
@@ -84,35 +83,12 @@ class CCompanyInfo : public ICompany {
   CText text5_;
 };
 
-class CWatchingUser : public IWatchingUser {
+// A watching user carries no mark.
+class CWatchingUser final : public CUserRecord<IWatchingUser, false> {
  public:
-  explicit CWatchingUser(uint32_t userId) : user_id_(userId) {}
-
-  uint32_t STDMETHODCALLTYPE GetUserID() override;
-  void STDMETHODCALLTYPE SetUserID(uint32_t userId) override;
-  const char* STDMETHODCALLTYPE GetUserAccount() override;
-  void STDMETHODCALLTYPE SetUserAccount(const char* account) override;
-  const char* STDMETHODCALLTYPE GetUserNickname() override;
-  void STDMETHODCALLTYPE SetUserNickname(const char* nickname) override;
-  const char* STDMETHODCALLTYPE GetUserInfoText() override;
-  void STDMETHODCALLTYPE SetUserInfoText(const char* text) override;
-  uint8_t STDMETHODCALLTYPE GetUserStatus() override;
-  void STDMETHODCALLTYPE SetUserStatus(uint8_t status) override;
-  const char* STDMETHODCALLTYPE GetUserOtherText() override;
-  void STDMETHODCALLTYPE SetUserOtherText(const char* text) override;
-  // A watching user carries no mark.
-  bool STDMETHODCALLTYPE IsUserMarked() override;
-  void STDMETHODCALLTYPE SetUserMarked(bool marked) override;
+  explicit CWatchingUser(uint32_t userId) : CUserRecord(userId) {}
 
   virtual ~CWatchingUser();
-
- private:
-  uint32_t user_id_;
-  CText account_;
-  CText nickname_;
-  CText info_text_;
-  CText other_text_;
-  uint8_t status_ = 6;
 };
 
 }  // namespace qz

@@ -8,6 +8,7 @@
 
 #include "dc/People.h"
 #include "frame/text.h"
+#include "people/user_record.h"
 
 namespace qz {
 
@@ -28,34 +29,21 @@ class CFriendUserListener {
   ~CFriendUserListener() = default;
 };
 
-class CFriendUser : public IFriendUser {
+class CFriendUser final : public CUserRecord<IFriendUser, true> {
  public:
-  explicit CFriendUser(uint32_t userId) : user_id_(userId), store_key_(userId) {}
+  explicit CFriendUser(uint32_t userId) : CUserRecord(userId), store_key_(userId) {}
 
   // The id the store files the record under: the one it was made with,
   // whatever SetUserID later says.
   uint32_t StoreKey() const { return store_key_; }
   uint32_t GroupId() const { return group_id_; }
-  uint8_t Status() const { return status_; }
+  uint8_t Status() const { return CUserRecord::Status(); }
   // From now on every change of group id or status is told to `listener`
   // (null: to nobody).
   void Listen(CFriendUserListener* listener) { listener_ = listener; }
 
-  uint32_t STDMETHODCALLTYPE GetUserID() override;
-  void STDMETHODCALLTYPE SetUserID(uint32_t userId) override;
-  const char* STDMETHODCALLTYPE GetUserAccount() override;
-  void STDMETHODCALLTYPE SetUserAccount(const char* account) override;
-  const char* STDMETHODCALLTYPE GetUserNickname() override;
-  void STDMETHODCALLTYPE SetUserNickname(const char* nickname) override;
-  const char* STDMETHODCALLTYPE GetUserInfoText() override;
-  void STDMETHODCALLTYPE SetUserInfoText(const char* text) override;
-  uint8_t STDMETHODCALLTYPE GetUserStatus() override;
+  // Tells the store before the status changes.
   void STDMETHODCALLTYPE SetUserStatus(uint8_t status) override;
-  const char* STDMETHODCALLTYPE GetUserOtherText() override;
-  void STDMETHODCALLTYPE SetUserOtherText(const char* text) override;
-  bool STDMETHODCALLTYPE IsUserMarked() override;
-  void STDMETHODCALLTYPE SetUserMarked(bool marked) override;
-
   uint32_t STDMETHODCALLTYPE GetGroupID() override;
   void STDMETHODCALLTYPE SetGroupID(uint32_t groupId) override;
   uint32_t STDMETHODCALLTYPE GetFriendData() override;
@@ -63,24 +51,25 @@ class CFriendUser : public IFriendUser {
   bool STDMETHODCALLTYPE GetHistoryGetFlag() override;
   void STDMETHODCALLTYPE SetHistoryGetFlag(bool fetched) override;
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    CUserRecord::VisitFields(v);
+    v("GroupID", &IFriendUser::GetGroupID, &IFriendUser::SetGroupID);
+    v("FriendData", &IFriendUser::GetFriendData, &IFriendUser::SetFriendData);
+    v("HistoryGetFlag", &IFriendUser::GetHistoryGetFlag, &IFriendUser::SetHistoryGetFlag);
+  }
+
   virtual ~CFriendUser();
 
  private:
-  uint32_t user_id_;
   const uint32_t store_key_;
-  CFriendUserListener* listener_ = nullptr;
-  CText account_;
-  CText nickname_;
-  CText info_text_;
-  CText other_text_;
-  uint8_t status_ = 6;
   uint32_t group_id_ = 0;
   uint32_t friend_data_ = 0;
   bool history_get_flag_ = false;
-  bool marked_ = false;
+  CFriendUserListener* listener_ = nullptr;
 };
 
-class CFriendGroup : public IFriendGroup {
+class CFriendGroup final : public IFriendGroup {
  public:
   CFriendGroup() = default;
 
@@ -90,6 +79,13 @@ class CFriendGroup : public IFriendGroup {
   void STDMETHODCALLTYPE SetGroupData(uint32_t data) override;
   const char* STDMETHODCALLTYPE GetGroupName() override;
   void STDMETHODCALLTYPE SetGroupName(const char* name) override;
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("GroupID", &IFriendGroup::GetGroupID, &IFriendGroup::SetGroupID);
+    v("GroupData", &IFriendGroup::GetGroupData, &IFriendGroup::SetGroupData);
+    v("GroupName", &IFriendGroup::GetGroupName, &IFriendGroup::SetGroupName);
+  }
 
   virtual ~CFriendGroup();
 

@@ -6,21 +6,6 @@ namespace qz {
 // told another one.
 CMySelfUser::CMySelfUser() : token_text_a_("access_token"), token_text_b_("access_token") {}
 
-uint32_t CMySelfUser::GetUserID() { return user_id_; }
-void CMySelfUser::SetUserID(uint32_t userId) { user_id_ = userId; }
-const char* CMySelfUser::GetUserAccount() { return account_.c_str(); }
-void CMySelfUser::SetUserAccount(const char* account) { account_.Set(account); }
-const char* CMySelfUser::GetUserNickname() { return nickname_.c_str(); }
-void CMySelfUser::SetUserNickname(const char* nickname) { nickname_.Set(nickname); }
-const char* CMySelfUser::GetUserInfoText() { return info_text_.c_str(); }
-void CMySelfUser::SetUserInfoText(const char* text) { info_text_.Set(text); }
-uint8_t CMySelfUser::GetUserStatus() { return status_; }
-void CMySelfUser::SetUserStatus(uint8_t status) { status_ = status; }
-const char* CMySelfUser::GetUserOtherText() { return other_text_.c_str(); }
-void CMySelfUser::SetUserOtherText(const char* text) { other_text_.Set(text); }
-bool CMySelfUser::IsUserMarked() { return false; }
-void CMySelfUser::SetUserMarked(bool) {}
-
 uint32_t CMySelfUser::GetMyselfNumber1() { return number1_; }
 void CMySelfUser::SetMyselfNumber1(uint32_t value) { number1_ = value; }
 const char* CMySelfUser::GetMyselfText1() { return text1_.c_str(); }

@@ -6,28 +6,14 @@
 
 #include "dc/People.h"
 #include "frame/text.h"
+#include "people/user_record.h"
 
 namespace qz {
 
-class CMySelfUser : public IMyselfUser {
+// The signed-in user carries no mark.
+class CMySelfUser final : public CUserRecord<IMyselfUser, false> {
  public:
   CMySelfUser();
-
-  uint32_t STDMETHODCALLTYPE GetUserID() override;
-  void STDMETHODCALLTYPE SetUserID(uint32_t userId) override;
-  const char* STDMETHODCALLTYPE GetUserAccount() override;
-  void STDMETHODCALLTYPE SetUserAccount(const char* account) override;
-  const char* STDMETHODCALLTYPE GetUserNickname() override;
-  void STDMETHODCALLTYPE SetUserNickname(const char* nickname) override;
-  const char* STDMETHODCALLTYPE GetUserInfoText() override;
-  void STDMETHODCALLTYPE SetUserInfoText(const char* text) override;
-  uint8_t STDMETHODCALLTYPE GetUserStatus() override;
-  void STDMETHODCALLTYPE SetUserStatus(uint8_t status) override;
-  const char* STDMETHODCALLTYPE GetUserOtherText() override;
-  void STDMETHODCALLTYPE SetUserOtherText(const char* text) override;
-  // The signed-in user carries no mark.
-  bool STDMETHODCALLTYPE IsUserMarked() override;
-  void STDMETHODCALLTYPE SetUserMarked(bool marked) override;
 
   uint32_t STDMETHODCALLTYPE GetMyselfNumber1() override;
   void STDMETHODCALLTYPE SetMyselfNumber1(uint32_t value) override;
@@ -63,19 +49,34 @@ class CMySelfUser : public IMyselfUser {
   bool STDMETHODCALLTYPE GetMyselfFlag2() override;
   void STDMETHODCALLTYPE SetMyselfFlag2(bool flag) override;
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    CUserRecord::VisitFields(v);
+    v("MyselfNumber1", &IQzClassUser::GetMyselfNumber1, &IQzClassUser::SetMyselfNumber1);
+    v("MyselfText1", &IQzClassUser::GetMyselfText1, &IQzClassUser::SetMyselfText1);
+    v("TokenTextA", &IMyselfUser::GetTokenTextA, &IMyselfUser::SetTokenTextA);
+    v("MyselfText2", &IMyselfUser::GetMyselfText2, &IMyselfUser::SetMyselfText2);
+    v("MyselfText3", &IMyselfUser::GetMyselfText3, &IMyselfUser::SetMyselfText3);
+    v("MyselfText4", &IMyselfUser::GetMyselfText4, &IMyselfUser::SetMyselfText4);
+    v("MyselfText5", &IMyselfUser::GetMyselfText5, &IMyselfUser::SetMyselfText5);
+    v("TokenTextB", &IMyselfUser::GetTokenTextB, &IMyselfUser::SetTokenTextB);
+    v("MyselfText6", &IMyselfUser::GetMyselfText6, &IMyselfUser::SetMyselfText6);
+    v("MyselfText7", &IMyselfUser::GetMyselfText7, &IMyselfUser::SetMyselfText7);
+    v("MyselfText8", &IMyselfUser::GetMyselfText8, &IMyselfUser::SetMyselfText8);
+    v("MyselfNumber2", &IMyselfUser::GetMyselfNumber2, &IMyselfUser::SetMyselfNumber2);
+    v("MyselfText0", &IMyselfUser::GetMyselfText0, &IMyselfUser::SetMyselfText0);
+    v("MyselfNumber3", &IMyselfUser::GetMyselfNumber3, &IMyselfUser::SetMyselfNumber3);
+    v("MyselfFlag1", &IMyselfUser::GetMyselfFlag1, &IMyselfUser::SetMyselfFlag1);
+    v("MyselfFlag2", &IMyselfUser::GetMyselfFlag2, &IMyselfUser::SetMyselfFlag2);
+  }
+
   virtual ~CMySelfUser();
 
  private:
-  uint32_t user_id_ = 0;
   CText text0_;
   uint32_t number3_ = 0;
-  CText account_;
-  CText nickname_;
-  CText info_text_;
   uint32_t number1_ = 0;
   CText text1_;
-  CText other_text_;
-  uint8_t status_ = 6;
   CText text2_;
   CText text3_;
   CText token_text_a_;

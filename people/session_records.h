@@ -12,7 +12,7 @@
 
 namespace qz {
 
-class CMedalConfigInfo : public IMedalConfigInfo {
+class CMedalConfigInfo final : public IMedalConfigInfo {
  public:
   explicit CMedalConfigInfo(uint32_t value) : value_(value) {}
 
@@ -25,6 +25,14 @@ class CMedalConfigInfo : public IMedalConfigInfo {
   const char* STDMETHODCALLTYPE GetMedalIconUrl() override;
   void STDMETHODCALLTYPE SetMedalIconUrl(const char* url) override;
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("MedalName", &IMedalConfigInfo::GetMedalName, &IMedalConfigInfo::SetMedalName);
+    v("MedalValue", &IMedalConfigInfo::GetMedalValue, &IMedalConfigInfo::SetMedalValue);
+    v("MedalNumber", &IMedalConfigInfo::GetMedalNumber, &IMedalConfigInfo::SetMedalNumber);
+    v("MedalIconUrl", &IMedalConfigInfo::GetMedalIconUrl, &IMedalConfigInfo::SetMedalIconUrl);
+  }
+
   virtual ~CMedalConfigInfo();
 
  private:
@@ -34,7 +42,7 @@ class CMedalConfigInfo : public IMedalConfigInfo {
   CText icon_url_;
 };
 
-class CEducationTask : public IEducationTask {
+class CEducationTask final : public IEducationTask {
  public:
   explicit CEducationTask(uint32_t taskId) : task_id_(taskId) {}
 
@@ -45,6 +53,13 @@ class CEducationTask : public IEducationTask {
   void STDMETHODCALLTYPE SetTaskFirstValue(const char* key, uint32_t value) override;
   uint32_t STDMETHODCALLTYPE GetTaskSecondValue(const char* key) override;
   void STDMETHODCALLTYPE SetTaskSecondValue(const char* key, uint32_t value) override;
+
+  // The task id is its key; the two keyed value tables are walked by
+  // whoever needs them, beside this.
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("TaskState", &IEducationTask::GetTaskState, &IEducationTask::SetTaskState);
+  }
 
   virtual ~CEducationTask();
 
@@ -72,7 +87,7 @@ class CEducationTask : public IEducationTask {
   Values second_values_;
 };
 
-class CNetworkRoutingParam : public INetworkRoutingParam {
+class CNetworkRoutingParam final : public INetworkRoutingParam {
  public:
   CNetworkRoutingParam() = default;
 
@@ -103,6 +118,23 @@ class CNetworkRoutingParam : public INetworkRoutingParam {
   uint32_t STDMETHODCALLTYPE GetRoutingParam12() override;
   void STDMETHODCALLTYPE SetRoutingParam12(uint32_t value) override;
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("RoutingFlag", &INetworkRoutingParam::GetRoutingFlag, &INetworkRoutingParam::SetRoutingFlag);
+    v("RoutingParam1", &INetworkRoutingParam::GetRoutingParam1, &INetworkRoutingParam::SetRoutingParam1);
+    v("RoutingParam2", &INetworkRoutingParam::GetRoutingParam2, &INetworkRoutingParam::SetRoutingParam2);
+    v("RoutingParam3", &INetworkRoutingParam::GetRoutingParam3, &INetworkRoutingParam::SetRoutingParam3);
+    v("RoutingParam4", &INetworkRoutingParam::GetRoutingParam4, &INetworkRoutingParam::SetRoutingParam4);
+    v("RoutingParam5", &INetworkRoutingParam::GetRoutingParam5, &INetworkRoutingParam::SetRoutingParam5);
+    v("RoutingParam6", &INetworkRoutingParam::GetRoutingParam6, &INetworkRoutingParam::SetRoutingParam6);
+    v("RoutingParam7", &INetworkRoutingParam::GetRoutingParam7, &INetworkRoutingParam::SetRoutingParam7);
+    v("RoutingParam8", &INetworkRoutingParam::GetRoutingParam8, &INetworkRoutingParam::SetRoutingParam8);
+    v("RoutingParam9", &INetworkRoutingParam::GetRoutingParam9, &INetworkRoutingParam::SetRoutingParam9);
+    v("RoutingParam10", &INetworkRoutingParam::GetRoutingParam10, &INetworkRoutingParam::SetRoutingParam10);
+    v("RoutingParam11", &INetworkRoutingParam::GetRoutingParam11, &INetworkRoutingParam::SetRoutingParam11);
+    v("RoutingParam12", &INetworkRoutingParam::GetRoutingParam12, &INetworkRoutingParam::SetRoutingParam12);
+  }
+
   virtual ~CNetworkRoutingParam();
 
  private:
@@ -122,7 +154,7 @@ class CNetworkRoutingParam : public INetworkRoutingParam {
   uint32_t param12_ = 2;
 };
 
-class CVoiceSession : public IVoiceSession {
+class CVoiceSession final : public IVoiceSession {
  public:
   CVoiceSession() = default;
 
@@ -132,6 +164,13 @@ class CVoiceSession : public IVoiceSession {
   void STDMETHODCALLTYPE SetVoiceNumber2(uint32_t value) override;
   uint32_t STDMETHODCALLTYPE GetVoiceNumber3() override;
   void STDMETHODCALLTYPE SetVoiceNumber3(uint32_t value) override;
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("VoiceNumber1", &IVoiceSession::GetVoiceNumber1, &IVoiceSession::SetVoiceNumber1);
+    v("VoiceNumber2", &IVoiceSession::GetVoiceNumber2, &IVoiceSession::SetVoiceNumber2);
+    v("VoiceNumber3", &IVoiceSession::GetVoiceNumber3, &IVoiceSession::SetVoiceNumber3);
+  }
 
   virtual ~CVoiceSession();
 

@@ -1,0 +1,65 @@
+// The people records' field descriptions: every accessor pair of each
+// interface is described once, and a value set through the description is
+// the value read back.
+#include "people/colleague_user.h"
+#include "people/friend_user.h"
+#include "people/myself_user.h"
+#include "people/session_records.h"
+#include "support/record_fields_check.h"
+
+namespace {
+
+using dctest::ExpectDescribesEveryPair;
+using dctest::ExpectFieldsRoundTrip;
+
+TEST(PeopleFields, DescriptionsNameEveryAccessorPair) {
+  ExpectDescribesEveryPair<qz::CFriendUser>("IFriendUser");
+  ExpectDescribesEveryPair<qz::CFriendGroup>("IFriendGroup");
+  // The signed-in user and a watching user keep no mark (it reads false).
+  ExpectDescribesEveryPair<qz::CMySelfUser>("IMyselfUser", {"UserMarked"});
+  ExpectDescribesEveryPair<qz::CQZUser>("IQZUser");
+  ExpectDescribesEveryPair<qz::CCompanyInfo>("ICompany");
+  ExpectDescribesEveryPair<qz::CWatchingUser>("IWatchingUser", {"UserMarked"});
+  ExpectDescribesEveryPair<qz::CMedalConfigInfo>("IMedalConfigInfo");
+  ExpectDescribesEveryPair<qz::CEducationTask>("IEducationTask");
+  ExpectDescribesEveryPair<qz::CNetworkRoutingParam>("INetworkRoutingParam");
+  ExpectDescribesEveryPair<qz::CVoiceSession>("IVoiceSession");
+}
+
+// Two records made alike, one of them walked through its description.
+template <class R, class... Args>
+void RoundTrip(Args... args) {
+  R a(args...), b(args...);
+  ExpectFieldsRoundTrip<R>(a, b);
+}
+
+TEST(PeopleFields, EveryFieldKeepsWhatIsSet) {
+  RoundTrip<qz::CFriendUser>(1u);
+  RoundTrip<qz::CFriendGroup>();
+  RoundTrip<qz::CMySelfUser>();
+  RoundTrip<qz::CWatchingUser>(1u);
+  RoundTrip<qz::CQZUser>(1u);
+  RoundTrip<qz::CCompanyInfo>(1u);
+  RoundTrip<qz::CMedalConfigInfo>(1u);
+  RoundTrip<qz::CEducationTask>(1u);
+  RoundTrip<qz::CNetworkRoutingParam>();
+  RoundTrip<qz::CVoiceSession>();
+}
+
+// The records without a mark keep the rest of the user fields; the mark
+// reads false whatever is set.
+TEST(PeopleFields, UnmarkedRecordsIgnoreTheMark) {
+  qz::CWatchingUser watching(1);
+  qz::CMySelfUser myself;
+  watching.SetUserMarked(true);
+  myself.SetUserMarked(true);
+  EXPECT_FALSE(watching.IsUserMarked());
+  EXPECT_FALSE(myself.IsUserMarked());
+  qz::CFriendUser user(1);
+  user.SetUserMarked(true);
+  EXPECT_TRUE(user.IsUserMarked());
+  EXPECT_EQ(watching.GetUserStatus(), 6);
+  EXPECT_EQ(myself.GetUserStatus(), 6);
+}
+
+}  // namespace
