@@ -38,6 +38,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}  // namespace state
+
 class CDataCenterImpl : public IDataCenter {
  public:
   CDataCenterImpl();
@@ -295,6 +299,9 @@ class CDataCenterImpl : public IDataCenter {
   bool STDMETHODCALLTYPE IsInTextListB(const char* text) override;
 
  private:
+  // Saving and restoring the whole state reads and fills the stores directly.
+  friend class state::CStateCodec;
+
   // Byte-wise key order of the system notices; looked up by the host's own
   // characters, without a copy.
   struct NoticeKeyLess {

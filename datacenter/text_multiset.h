@@ -41,6 +41,17 @@ class CTextMultiset {
   bool Holds(const char* text) const noexcept {
     return text != nullptr && index_.count(std::string_view(text)) != 0;
   }
+  // The distinct texts in the order first added, for a saved state.
+  const std::vector<CText>& distinct() const noexcept { return distinct_; }
+  // A saved list back: each of its distinct texts added once (REQUIRES: not
+  // held yet), then its count of additions set. False when memory ran out.
+  bool AddDistinct(const char* text) noexcept {
+    const std::size_t before = distinct_.size();
+    Add(text);
+    return distinct_.size() != before;
+  }
+  void SetCount(uint32_t count) noexcept { count_ = count; }
+
   void Clear() noexcept {
     index_.clear();
     distinct_.clear();

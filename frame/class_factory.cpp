@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "datacenter/data_center.h"
+#include "datacenter/data_center_object.h"
 #include "frame/alloc.h"
 #include "frame/unknown_object.h"
 
@@ -15,7 +15,7 @@ template <typename T>
 bool Complete(const T&) {
   return true;
 }
-bool Complete(const CDataCenterImpl& center) { return center.IsComplete(); }
+bool Complete(const CDataCenterObject& center) { return center.IsComplete(); }
 
 // Hands a new object to the caller with its first reference. When memory
 // runs out there is no distinct result code to give, so the caller gets
@@ -40,7 +40,7 @@ HRESULT Publish(void** object) {
 
 HRESULT CClassFactory::CreateInstance(IUnknown*, REFIID iid, void** object) {
   if (iid != IID_IDataCenter) return E_NOTIMPL;
-  return Publish<CDataCenterImpl, IDataCenter>(object);
+  return Publish<CDataCenterObject, IDataCenter>(object);
 }
 
 HRESULT CClassFactory::LockServer(BOOL) { return E_NOTIMPL; }

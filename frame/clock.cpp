@@ -59,6 +59,7 @@ int8_t CalcTimeZone() {
 void CTimeStamp::SetServerTime(uint32_t serverTime) {
   server_time_ = serverTime;
   reference_tick_ = GetTick64();
+  set_ = true;
 }
 
 uint32_t CTimeStamp::GetServerTime() const {

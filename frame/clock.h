@@ -33,10 +33,14 @@ class CTimeStamp {
   void SetServerTime(uint32_t serverTime);
   // The server time plus the whole seconds elapsed since it was set.
   uint32_t GetServerTime() const;
+  // Whether SetServerTime was ever called (before, the clock counts from
+  // the tick counter's start).
+  bool IsSet() const { return set_; }
 
  private:
   uint32_t server_time_ = 0;
   uint64_t reference_tick_ = 0;
+  bool set_ = false;
 };
 
 }  // namespace qz

@@ -15,12 +15,14 @@ class CUnknownObject final : public T {
  public:
   using T::T;
 
-  // Answers every identifier with the object itself: the host only ever
-  // asks for the interface it already holds. Without a place to put it
-  // (a null out-pointer) nothing is handed out, so no reference is taken.
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+  // Answers every identifier with the object itself (the host only ever
+  // asks for the interface it already holds), except those for which T
+  // offers a tear-off of its own (T::TearOff). Without a place to put it (a
+  // null out-pointer) nothing is handed out, so no reference is taken.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
     if (object == nullptr) return E_POINTER;
-    *object = static_cast<T*>(this);
+    void* tearOff = TearOffOf(static_cast<T*>(this), iid, 0);
+    *object = tearOff != nullptr ? tearOff : static_cast<T*>(this);
     AddRef();
     return S_OK;
   }
@@ -32,6 +34,15 @@ class CUnknownObject final : public T {
   }
 
  private:
+  template <typename U>
+  static auto TearOffOf(U* self, REFIID iid, int) -> decltype(self->TearOff(iid)) {
+    return self->TearOff(iid);
+  }
+  template <typename U>
+  static void* TearOffOf(U*, REFIID, long) {
+    return nullptr;
+  }
+
   std::atomic<uint32_t> count_{0};
 };
 

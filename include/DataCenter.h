@@ -27,5 +27,6 @@
 #include "dc/Channel.h"
 #include "dc/ChannelLists.h"
 #include "dc/Programs.h"
+#include "dc/State.h"
 
 #endif  // DATACENTER_DATACENTER_H_

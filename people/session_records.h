@@ -12,6 +12,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}  // namespace state
+
 class CMedalConfigInfo final : public IMedalConfigInfo {
  public:
   explicit CMedalConfigInfo(uint32_t value) : value_(value) {}
@@ -68,6 +72,9 @@ class CEducationTask final : public IEducationTask {
   void CountStateIn(uint32_t* counts) { state_counts_ = counts; }
 
  private:
+  // A saved state reads and refills the two value tables.
+  friend class state::CStateCodec;
+
   // Byte-wise order; looks a key up by its characters without copying it.
   struct KeyLess {
     using is_transparent = void;

@@ -1,0 +1,278 @@
+// The pieces a saved state is written and read with: a buffered byte sink
+// in front of the host's callback, the two writers a save walk runs with
+// (the snapshot's bytes and the JSON dump) and the bounds-checked reader a
+// restore runs with. The layout they produce is docs/state-format.md.
+//
+// A save walk is written once, as a template over its writer, so that the
+// snapshot and the dump cannot disagree on what a store holds:
+//
+//   template <class Out> void SaveThing(Out& out, Thing& thing) {
+//     out.Array("things", count);
+//     for (...) { out.Object(); out.Field("key", key); WriteFields<CThing>(out, *t); out.EndObject(); }
+//     out.EndArray();
+//   }
+//
+// Names matter only to the dump; the snapshot holds the values alone, in
+// walk order, so a restore walk reads them back in the same order.
+#ifndef DATACENTER_DATACENTER_STATE_ARCHIVE_H_
+#define DATACENTER_DATACENTER_STATE_ARCHIVE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "dc/State.h"
+#include "frame/crc32c.h"
+#include "frame/record_fields.h"
+
+namespace qz {
+namespace state {
+
+// "QZDCSTAT": the first eight bytes of every snapshot.
+constexpr uint8_t kMagic[8] = {'Q', 'Z', 'D', 'C', 'S', 'T', 'A', 'T'};
+// The format this library writes; it reads this one and every earlier one.
+constexpr uint32_t kFormatVersion = 1;
+constexpr std::size_t kHeaderBytes = 16;   // magic, version, flags
+constexpr std::size_t kTrailerBytes = 8;   // end tag, checksum
+constexpr uint32_t kEndTag = 0x21444E45u;  // "END!"
+
+// Four characters as the little-endian number a section starts with.
+constexpr uint32_t Tag(const char (&name)[5]) {
+  return uint32_t(uint8_t(name[0])) | uint32_t(uint8_t(name[1])) << 8 | uint32_t(uint8_t(name[2])) << 16 |
+         uint32_t(uint8_t(name[3])) << 24;
+}
+
+// Bytes on their way to the host's callback, in pieces of at most 64 KiB, with
+// a running checksum. The first failure (no memory for the buffer, or the
+// callback's own) sticks: later writes are dropped and result() tells it.
+class ByteSink {
+ public:
+  static constexpr std::size_t kBufferBytes = 64 * 1024;
+
+  ByteSink(DcStateWriteFn write, void* context) noexcept;
+
+  bool ok() const { return result_ == S_OK; }
+  HRESULT result() const { return result_; }
+  uint32_t crc() const { return crc_; }
+
+  void Bytes(const void* bytes, std::size_t size) noexcept {
+    if (size <= kBufferBytes - used_) {
+      if (size > 0 && ok()) std::memcpy(buffer_.get() + used_, bytes, size);
+      used_ += size;
+      crc_ = Crc32c(crc_, bytes, size);
+      return;
+    }
+    SlowBytes(bytes, size);
+  }
+  // Hands the rest of the buffer to the callback; returns result().
+  HRESULT Flush() noexcept;
+
+ private:
+  void SlowBytes(const void* bytes, std::size_t size) noexcept;
+
+  DcStateWriteFn write_;
+  void* context_;
+  std::unique_ptr<uint8_t[]> buffer_;
+  std::size_t used_ = 0;
+  uint32_t crc_ = 0;
+  HRESULT result_ = S_OK;
+};
+
+// The snapshot writer: fixed-width little-endian values, texts as a 32-bit
+// length and their bytes, lists as a 32-bit count and their entries.
+class BinaryOut {
+ public:
+  explicit BinaryOut(ByteSink& sink) : sink_(sink) {}
+
+  void Section(uint32_t tag, const char*) { Put(tag); }
+  void EndSection() {}
+  void Object(const char* = nullptr) {}
+  void EndObject() {}
+  void Array(const char*, std::size_t count) { Put(static_cast<uint32_t>(count)); }
+  void EndArray() {}
+
+  void Field(const char*, bool value) { Put(static_cast<uint8_t>(value ? 1 : 0)); }
+  void Field(const char*, const char* text) {
+    const std::size_t length = std::strlen(text);
+    Put(static_cast<uint32_t>(length));
+    sink_.Bytes(text, length);
+  }
+  void Field(const char*, double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Put(bits);
+  }
+  template <class T, class = typename std::enable_if<std::is_integral<T>::value>::type>
+  void Field(const char*, T value) {
+    Put(value);
+  }
+
+ private:
+  template <class T>
+  void Put(T value) {
+    using U = typename std::make_unsigned<T>::type;
+    U bits = static_cast<U>(value);
+    uint8_t bytes[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
+    sink_.Bytes(bytes, sizeof bytes);
+  }
+
+  ByteSink& sink_;
+};
+
+// The dump writer: the same walk as UTF-8 JSON, one value per line.
+class JsonOut {
+ public:
+  explicit JsonOut(ByteSink& sink) : sink_(sink) {}
+
+  void Section(uint32_t, const char* name) { Open(name, '{'); }
+  void EndSection() { Close('}'); }
+  void Object(const char* name = nullptr) { Open(name, '{'); }
+  void EndObject() { Close('}'); }
+  void Array(const char* name, std::size_t) { Open(name, '['); }
+  void EndArray() { Close(']'); }
+
+  void Field(const char* name, bool value) { Scalar(name, value ? "true" : "false"); }
+  void Field(const char* name, const char* text);
+  void Field(const char* name, double value);
+  void Field(const char* name, uint64_t value);
+  void Field(const char* name, int64_t value);
+  template <class T, class = typename std::enable_if<std::is_integral<T>::value>::type>
+  void Field(const char* name, T value) {
+    if (std::is_signed<T>::value) {
+      Field(name, static_cast<int64_t>(value));
+    } else {
+      Field(name, static_cast<uint64_t>(value));
+    }
+  }
+
+  // The opening brace of the whole document and its closing one.
+  void Begin() { Open(nullptr, '{'); }
+  void End() {
+    Close('}');
+    Raw("\n");
+  }
+
+ private:
+  void Open(const char* name, char bracket);
+  void Close(char bracket);
+  void Scalar(const char* name, const char* text);
+  void Name(const char* name);
+  void Quoted(const char* text);
+  void Raw(const char* text) { sink_.Bytes(text, std::strlen(text)); }
+
+  ByteSink& sink_;
+  int depth_ = 0;
+  bool first_ = true;  // nothing written yet at this depth
+};
+
+// The bytes of a snapshot, read in walk order. Every read checks the bytes
+// are there; the first failure sticks (malformed input, or memory that ran
+// out while building) and later reads give zeros, so a restore walk checks
+// ok() where a value decides what it does next and once at the end.
+class ByteSource {
+ public:
+  ByteSource(const uint8_t* bytes, std::size_t size) : at_(bytes), end_(bytes + size) {}
+
+  bool ok() const { return result_ == S_OK; }
+  HRESULT result() const { return result_; }
+  std::size_t left() const { return static_cast<std::size_t>(end_ - at_); }
+  void Fail(HRESULT result) {
+    if (result_ == S_OK) result_ = result;
+    at_ = end_;
+  }
+  void Malformed() { Fail(DC_E_STATE_MALFORMED); }
+  void OutOfMemory() { Fail(E_OUTOFMEMORY); }
+
+  template <class T>
+  T Int() {
+    using U = typename std::make_unsigned<T>::type;
+    if (left() < sizeof(T)) {
+      Malformed();
+      return T();
+    }
+    U bits = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<U>(static_cast<U>(at_[i]) << (8 * i));
+    at_ += sizeof(T);
+    return static_cast<T>(bits);
+  }
+  bool Bool() {
+    const uint8_t byte = Int<uint8_t>();
+    if (byte > 1) Malformed();
+    return byte == 1;
+  }
+  double Double() {
+    const uint64_t bits = Int<uint64_t>();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
+  // A text, terminated, valid until the next Text(). A text holds no NUL
+  // (a host's text ends at its first one).
+  const char* Text();
+  // A list's count, refused when even `minEntryBytes` per entry would not
+  // fit in what is left (a forged count must not size an allocation).
+  uint32_t Count(std::size_t minEntryBytes) {
+    const uint32_t count = Int<uint32_t>();
+    if (minEntryBytes > 0 && count > left() / minEntryBytes) Malformed();
+    return ok() ? count : 0;
+  }
+  void Expect(uint32_t tag) {
+    if (Int<uint32_t>() != tag) Malformed();
+  }
+
+  template <class T>
+  T Read();
+
+ private:
+  const uint8_t* at_;
+  const uint8_t* end_;
+  std::string text_;
+  HRESULT result_ = S_OK;
+};
+
+template <>
+inline bool ByteSource::Read<bool>() {
+  return Bool();
+}
+template <>
+inline double ByteSource::Read<double>() {
+  return Double();
+}
+template <>
+inline const char* ByteSource::Read<const char*>() {
+  return Text();
+}
+template <class T>
+inline T ByteSource::Read() {
+  return Int<T>();
+}
+
+// A record's described fields (frame/record_fields.h), written in their
+// description's order.
+template <class R, class Out, class Obj>
+void WriteFields(Out& out, Obj& record) {
+  R::VisitFields([&](const char* name, auto get, auto) { out.Field(name, (record.*get)()); });
+}
+
+// The same fields read back into `record` through its setters. A setter has
+// no failure result: one that could not keep the value (a text copy without
+// memory) is caught by reading the field back, and fails the restore.
+template <class R, class Obj>
+void ReadFields(ByteSource& in, Obj& record) {
+  R::VisitFields([&](const char*, auto get, auto set) {
+    using T = decltype((record.*get)());
+    const T value = in.Read<T>();
+    if (!in.ok()) return;
+    (record.*set)(value);
+    if (!FieldValuesEqual((record.*get)(), value)) in.OutOfMemory();
+  });
+}
+
+}  // namespace state
+}  // namespace qz
+
+#endif  // DATACENTER_DATACENTER_STATE_ARCHIVE_H_

@@ -1,0 +1,78 @@
+// CStateCodec: the walks that save, dump and restore a data center's stores,
+// one pair per store family, each in the state_<family>.cpp beside the
+// family's operations. It is the stores' friend: a restore fills a new,
+// empty CDataCenterImpl directly (records made, fields set through their
+// setters, entries filed in key order, indexes rebuilt once at the end),
+// without the side effects the host's operations have (an AddFriend that
+// makes a group, a removal that keeps a record).
+//
+// Save<Family>(Out&, stores) writes through a BinaryOut or a JsonOut
+// (state_archive.h); Load<Family>(ByteSource&, stores) reads the same values
+// in the same order, checks each against what the stores can hold, and
+// reports failure through the source (malformed input, memory).
+#ifndef DATACENTER_DATACENTER_STATE_CODEC_H_
+#define DATACENTER_DATACENTER_STATE_CODEC_H_
+
+#include "datacenter/data_center.h"
+#include "datacenter/state_archive.h"
+#include "frame/alloc.h"
+
+namespace qz {
+namespace state {
+
+class CStateCodec {
+ public:
+  // Everything, in section order.
+  template <class Out>
+  static void SaveAll(Out& out, CDataCenterImpl& dc);
+  static void LoadAll(ByteSource& in, CDataCenterImpl& dc);
+
+ private:
+  // datacenter/state_session.cpp: the embedded records, the clock, URL
+  // templates, stored texts, text lists, flag tables, medals, departments.
+  template <class Out>
+  static void SaveSession(Out& out, CDataCenterImpl& dc);
+  static void LoadSession(ByteSource& in, CDataCenterImpl& dc);
+
+  // datacenter/state_people.cpp: companies, friend groups, friends and
+  // strangers, colleagues, watching users, education tasks.
+  template <class Out>
+  static void SavePeople(Out& out, CDataCenterImpl& dc);
+  static void LoadPeople(ByteSource& in, CDataCenterImpl& dc);
+};
+
+// A section's entries must come in strictly ascending key order, as every
+// store writes them: a repeated or out-of-order key is a forged snapshot.
+template <class Key>
+class AscendingKeys {
+ public:
+  bool Next(ByteSource& in, const Key& key) {
+    if (any_ && !(last_ < key)) {
+      in.Malformed();
+      return false;
+    }
+    any_ = true;
+    last_ = key;
+    return in.ok();
+  }
+
+ private:
+  Key last_{};
+  bool any_ = false;
+};
+
+// Files `value` under `key`, the highest key so far, in either kind of
+// store; false when memory ran out (the value is then destroyed).
+template <class Key, class Value>
+bool AppendOwned(BTreeMap<Key, Value>& store, const Key& key, Value&& value) {
+  return store.try_emplace(key, std::move(value)).second;
+}
+template <class Key, class Value, class Less>
+bool AppendOwned(std::map<Key, Value, Less>& store, const Key& key, Value&& value) {
+  return TryInsert([&] { store.emplace_hint(store.end(), key, std::move(value)); });
+}
+
+}  // namespace state
+}  // namespace qz
+
+#endif  // DATACENTER_DATACENTER_STATE_CODEC_H_
