@@ -120,6 +120,18 @@ typedef struct DcUInt64Vector {
   const uint64_t* end_of_storage;
 } DcUInt64Vector;
 
+/* The saved state (IDataCenterState): the host's sink for the bytes, and
+ * the results RestoreState gives besides S_OK (dc/State.h). */
+typedef HRESULT(STDMETHODCALLTYPE* DcStateWriteFn)(void* context, const void* bytes, uint32_t size);
+#ifndef E_INVALIDARG
+#define E_INVALIDARG ((HRESULT)0x80070057)
+#endif
+#ifndef E_OUTOFMEMORY
+#define E_OUTOFMEMORY ((HRESULT)0x8007000E)
+#endif
+#define DC_E_STATE_MALFORMED ((HRESULT)0x80040A01)
+#define DC_E_STATE_NEWER_VERSION ((HRESULT)0x80040A02)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -127,6 +139,7 @@ extern "C" {
 /* The class and interface identifiers. */
 static const CLSID CLSID_DataCenter = {0x16e20de3, 0xf791, 0x42f4, {0xb2, 0xa0, 0xf2, 0x95, 0xc9, 0x6a, 0x4c, 0x7c}};
 static const IID IID_IDataCenter = {0xb4e88b82, 0x7104, 0x4eec, {0xbd, 0xde, 0xdf, 0xbf, 0x8f, 0xd7, 0xbd, 0xe3}};
+static const IID IID_IDataCenterState = {0x5d0b7f2e, 0x3c41, 0x4a8e, {0x9f, 0x6d, 0x2b, 0x17, 0xc8, 0x4e, 0x0a, 0x93}};
 
 /* Every interface, so that each table can name the others. */
 typedef struct IUser IUser;
@@ -195,6 +208,7 @@ typedef struct ITgroupMyselfTopicList ITgroupMyselfTopicList;
 typedef struct ITgroupProgramUnit ITgroupProgramUnit;
 typedef struct ITgroupProgramManager ITgroupProgramManager;
 typedef struct IDataCenter IDataCenter;
+typedef struct IDataCenterState IDataCenterState;
 
 /* IUser: 14 entries. */
 typedef struct IUserVtbl {
@@ -4716,6 +4730,25 @@ struct IDataCenter {
 #define IDataCenter_ClearTextLists(This) ((This)->lpVtbl->ClearTextLists(This))
 #define IDataCenter_IsInTextListA(This, text) ((This)->lpVtbl->IsInTextListA(This, text))
 #define IDataCenter_IsInTextListB(This, text) ((This)->lpVtbl->IsInTextListB(This, text))
+
+/* IDataCenterState (after IUnknown): 6 entries. */
+typedef struct IDataCenterStateVtbl {
+  HRESULT (STDMETHODCALLTYPE *QueryInterface)(IDataCenterState* This, REFIID riid, void**object);
+  ULONG (STDMETHODCALLTYPE *AddRef)(IDataCenterState* This);
+  ULONG (STDMETHODCALLTYPE *Release)(IDataCenterState* This);
+  HRESULT (STDMETHODCALLTYPE *SaveState)(IDataCenterState* This, DcStateWriteFn write, void*context);
+  HRESULT (STDMETHODCALLTYPE *RestoreState)(IDataCenterState* This, const void*bytes, uint64_t size);
+  HRESULT (STDMETHODCALLTYPE *DumpState)(IDataCenterState* This, DcStateWriteFn write, void*context);
+} IDataCenterStateVtbl;
+struct IDataCenterState {
+  const struct IDataCenterStateVtbl* lpVtbl;
+};
+#define IDataCenterState_QueryInterface(This, riid, object) ((This)->lpVtbl->QueryInterface(This, riid, object))
+#define IDataCenterState_AddRef(This) ((This)->lpVtbl->AddRef(This))
+#define IDataCenterState_Release(This) ((This)->lpVtbl->Release(This))
+#define IDataCenterState_SaveState(This, write, context) ((This)->lpVtbl->SaveState(This, write, context))
+#define IDataCenterState_RestoreState(This, bytes, size) ((This)->lpVtbl->RestoreState(This, bytes, size))
+#define IDataCenterState_DumpState(This, write, context) ((This)->lpVtbl->DumpState(This, write, context))
 
 /* The extension data table of a chat message (its IExDataInfo part). */
 static inline IExDataInfo* DcChatMsgExData(void* chatMsg) {

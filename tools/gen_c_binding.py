@@ -20,7 +20,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 HEADERS = ['People.h', 'Messages.h', 'Notices.h', 'Groups.h', 'Accounts.h', 'Participants.h', 'Roles.h',
-           'Channel.h', 'ChannelLists.h', 'Programs.h', 'IDataCenter.h']
+           'Channel.h', 'ChannelLists.h', 'Programs.h', 'IDataCenter.h', 'State.h']
 OUTPUT = ROOT / 'include' / 'DataCenterC.h'
 
 STRUCT = re.compile(r'^struct (I\w+)(?: : (.*?))? \{(\};)?$')
@@ -298,6 +298,18 @@ typedef struct DcUInt64Vector {
   const uint64_t* last;
   const uint64_t* end_of_storage;
 } DcUInt64Vector;
+
+/* The saved state (IDataCenterState): the host's sink for the bytes, and
+ * the results RestoreState gives besides S_OK (dc/State.h). */
+typedef HRESULT(STDMETHODCALLTYPE* DcStateWriteFn)(void* context, const void* bytes, uint32_t size);
+#ifndef E_INVALIDARG
+#define E_INVALIDARG ((HRESULT)0x80070057)
+#endif
+#ifndef E_OUTOFMEMORY
+#define E_OUTOFMEMORY ((HRESULT)0x8007000E)
+#endif
+#define DC_E_STATE_MALFORMED ((HRESULT)0x80040A01)
+#define DC_E_STATE_NEWER_VERSION ((HRESULT)0x80040A02)
 
 #ifdef __cplusplus
 extern "C" {

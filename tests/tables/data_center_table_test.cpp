@@ -227,4 +227,16 @@ TEST(TableOrder, IDataCenter) {
   });
 }
 
+// The saved state's interface: IUnknown's three, then its own.
+TEST(TableOrder, IDataCenterState) {
+  dctest::ExpectTableOrder<IDataCenterState>("IDataCenterState", {
+      DC_SLOT_AS(IDataCenterState, QueryInterface, QueryInterfaceOp),
+      DC_SLOT(IDataCenterState, AddRef),
+      DC_SLOT(IDataCenterState, Release),
+      DC_SLOT(IDataCenterState, SaveState),
+      DC_SLOT(IDataCenterState, RestoreState),
+      DC_SLOT(IDataCenterState, DumpState),
+  });
+}
+
 }  // namespace
