@@ -84,6 +84,7 @@ template <class Out>
 void CStateCodec::SaveAll(Out& out, CDataCenterImpl& dc) {
   SaveSession(out, dc);
   SavePeople(out, dc);
+  SaveNotices(out, dc);
 }
 template void CStateCodec::SaveAll(BinaryOut&, CDataCenterImpl&);
 template void CStateCodec::SaveAll(JsonOut&, CDataCenterImpl&);
@@ -91,6 +92,7 @@ template void CStateCodec::SaveAll(JsonOut&, CDataCenterImpl&);
 void CStateCodec::LoadAll(ByteSource& in, CDataCenterImpl& dc) {
   LoadSession(in, dc);
   LoadPeople(in, dc);
+  LoadNotices(in, dc);
 }
 
 }  // namespace state

@@ -39,6 +39,12 @@ class CStateCodec {
   template <class Out>
   static void SavePeople(Out& out, CDataCenterImpl& dc);
   static void LoadPeople(ByteSource& in, CDataCenterImpl& dc);
+
+  // datacenter/state_notices.cpp: recent contacts, system and common
+  // notices, group verify requests, watched-by notices, stage properties.
+  template <class Out>
+  static void SaveNotices(Out& out, CDataCenterImpl& dc);
+  static void LoadNotices(ByteSource& in, CDataCenterImpl& dc);
 };
 
 // A section's entries must come in strictly ascending key order, as every

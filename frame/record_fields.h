@@ -83,6 +83,8 @@ inline bool FieldValuesEqual(T a, T b) {
   return a == b;
 }
 inline bool FieldValuesEqual(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+// Doubles by their bits: a NaN the host stored is the same NaN read back.
+inline bool FieldValuesEqual(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Every described field of `a` and `b` reads alike. R is the record class
 // that carries VisitFields; a and b may be any objects implementing the

@@ -40,6 +40,22 @@ class CStagePropertyInfo final : public IStagePropertyInfo {
   const char* STDMETHODCALLTYPE GetStagePropertyTextI() override;
   void STDMETHODCALLTYPE SetStagePropertyTextI(const char* text) override;
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("StagePropertyID", &IStagePropertyInfo::GetStagePropertyID, &IStagePropertyInfo::SetStagePropertyID);
+    v("StagePropertyFlag", &IStagePropertyInfo::GetStagePropertyFlag, &IStagePropertyInfo::SetStagePropertyFlag);
+    v("StagePropertyReal", &IStagePropertyInfo::GetStagePropertyReal, &IStagePropertyInfo::SetStagePropertyReal);
+    v("StagePropertyTextA", &IStagePropertyInfo::GetStagePropertyTextA, &IStagePropertyInfo::SetStagePropertyTextA);
+    v("StagePropertyTextB", &IStagePropertyInfo::GetStagePropertyTextB, &IStagePropertyInfo::SetStagePropertyTextB);
+    v("StagePropertyTextC", &IStagePropertyInfo::GetStagePropertyTextC, &IStagePropertyInfo::SetStagePropertyTextC);
+    v("StagePropertyTextD", &IStagePropertyInfo::GetStagePropertyTextD, &IStagePropertyInfo::SetStagePropertyTextD);
+    v("StagePropertyTextE", &IStagePropertyInfo::GetStagePropertyTextE, &IStagePropertyInfo::SetStagePropertyTextE);
+    v("StagePropertyTextF", &IStagePropertyInfo::GetStagePropertyTextF, &IStagePropertyInfo::SetStagePropertyTextF);
+    v("StagePropertyTextG", &IStagePropertyInfo::GetStagePropertyTextG, &IStagePropertyInfo::SetStagePropertyTextG);
+    v("StagePropertyTextH", &IStagePropertyInfo::GetStagePropertyTextH, &IStagePropertyInfo::SetStagePropertyTextH);
+    v("StagePropertyTextI", &IStagePropertyInfo::GetStagePropertyTextI, &IStagePropertyInfo::SetStagePropertyTextI);
+  }
+
   ~CStagePropertyInfo();
 
  private:

@@ -32,6 +32,18 @@ class CCommonNotice final : public ICommonNotice {
   const char* STDMETHODCALLTYPE GetNoticeText5() override;
   void STDMETHODCALLTYPE SetNoticeText5(const char* text) override;
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("NoticeID", &ICommonNotice::GetNoticeID, &ICommonNotice::SetNoticeID);
+    v("CommonNoticeType", &ICommonNotice::GetCommonNoticeType, &ICommonNotice::SetCommonNoticeType);
+    v("NoticeText1", &ICommonNotice::GetNoticeText1, &ICommonNotice::SetNoticeText1);
+    v("NoticeText2", &ICommonNotice::GetNoticeText2, &ICommonNotice::SetNoticeText2);
+    v("NoticeText3", &ICommonNotice::GetNoticeText3, &ICommonNotice::SetNoticeText3);
+    v("NoticeText4", &ICommonNotice::GetNoticeText4, &ICommonNotice::SetNoticeText4);
+    v("NoticeNumber", &ICommonNotice::GetNoticeNumber, &ICommonNotice::SetNoticeNumber);
+    v("NoticeText5", &ICommonNotice::GetNoticeText5, &ICommonNotice::SetNoticeText5);
+  }
+
   ~CCommonNotice();
 
  private:
@@ -81,6 +93,25 @@ class CSystemNotice final : public ISysNotice {
   void STDMETHODCALLTYPE SetSysNoticeText7(const char* text) override;
   const char* STDMETHODCALLTYPE GetSysNoticeText8() override;
   void STDMETHODCALLTYPE SetSysNoticeText8(const char* text) override;
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("SysNoticeKey", &ISysNotice::GetSysNoticeKey, &ISysNotice::SetSysNoticeKey);
+    v("SysNoticeNumber1", &ISysNotice::GetSysNoticeNumber1, &ISysNotice::SetSysNoticeNumber1);
+    v("SysNoticeType", &ISysNotice::GetSysNoticeType, &ISysNotice::SetSysNoticeType);
+    v("SysNoticeText1", &ISysNotice::GetSysNoticeText1, &ISysNotice::SetSysNoticeText1);
+    v("SysNoticeText2", &ISysNotice::GetSysNoticeText2, &ISysNotice::SetSysNoticeText2);
+    v("SysNoticeFlag", &ISysNotice::GetSysNoticeFlag, &ISysNotice::SetSysNoticeFlag);
+    v("SysNoticeNumber2", &ISysNotice::GetSysNoticeNumber2, &ISysNotice::SetSysNoticeNumber2);
+    v("SysNoticeLong1", &ISysNotice::GetSysNoticeLong1, &ISysNotice::SetSysNoticeLong1);
+    v("SysNoticeLong2", &ISysNotice::GetSysNoticeLong2, &ISysNotice::SetSysNoticeLong2);
+    v("SysNoticeText3", &ISysNotice::GetSysNoticeText3, &ISysNotice::SetSysNoticeText3);
+    v("SysNoticeText4", &ISysNotice::GetSysNoticeText4, &ISysNotice::SetSysNoticeText4);
+    v("SysNoticeText5", &ISysNotice::GetSysNoticeText5, &ISysNotice::SetSysNoticeText5);
+    v("SysNoticeText6", &ISysNotice::GetSysNoticeText6, &ISysNotice::SetSysNoticeText6);
+    v("SysNoticeText7", &ISysNotice::GetSysNoticeText7, &ISysNotice::SetSysNoticeText7);
+    v("SysNoticeText8", &ISysNotice::GetSysNoticeText8, &ISysNotice::SetSysNoticeText8);
+  }
 
   ~CSystemNotice();
 

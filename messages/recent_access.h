@@ -45,6 +45,13 @@ class CRecentAccessRecord : public CRecentAccess {
   bool STDMETHODCALLTYPE GetRecentMark() override { return mark_ != 0; }
   void STDMETHODCALLTYPE SetRecentMark(bool mark) override { mark_ = mark ? 1 : 0; }
 
+  // The kind and id are the record's key, fixed at construction.
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("AccessValue", &IRecentAccess::GetAccessValue, &IRecentAccess::SetAccessValue);
+    v("RecentMark", &IRecentAccess::GetRecentMark, &IRecentAccess::SetRecentMark);
+  }
+
  protected:
   explicit CRecentAccessRecord(uint32_t id) : id_(id), key_(MakeRecentKey(kKind, id)) {}
 

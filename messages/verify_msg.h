@@ -15,11 +15,37 @@ namespace qz {
 
 class CTgroupVerifyMsgList;
 
+namespace state {
+class CStateCodec;
+}  // namespace state
+
 class CTgroupVerifyMsgItem final : public ITgroupVerifyMsg {
  public:
   CTgroupVerifyMsgItem();
 
   uint32_t STDMETHODCALLTYPE GetMessageType() override;
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("MessageTime", &ITgroupVerifyMsg::GetMessageTime, &ITgroupVerifyMsg::SetMessageTime);
+    v("MessageValue", &ITgroupVerifyMsg::GetMessageValue, &ITgroupVerifyMsg::SetMessageValue);
+    v("RequestID", &ITgroupVerifyMsg::GetRequestID, &ITgroupVerifyMsg::SetRequestID);
+    v("VerifyNumber1", &ITgroupVerifyMsg::GetVerifyNumber1, &ITgroupVerifyMsg::SetVerifyNumber1);
+    v("VerifyText1", &ITgroupVerifyMsg::GetVerifyText1, &ITgroupVerifyMsg::SetVerifyText1);
+    v("VerifyText2", &ITgroupVerifyMsg::GetVerifyText2, &ITgroupVerifyMsg::SetVerifyText2);
+    v("VerifyText3", &ITgroupVerifyMsg::GetVerifyText3, &ITgroupVerifyMsg::SetVerifyText3);
+    v("VerifyTgroupID", &ITgroupVerifyMsg::GetVerifyTgroupID, &ITgroupVerifyMsg::SetVerifyTgroupID);
+    v("VerifyNumber2", &ITgroupVerifyMsg::GetVerifyNumber2, &ITgroupVerifyMsg::SetVerifyNumber2);
+    v("VerifyText4", &ITgroupVerifyMsg::GetVerifyText4, &ITgroupVerifyMsg::SetVerifyText4);
+    v("VerifyText5", &ITgroupVerifyMsg::GetVerifyText5, &ITgroupVerifyMsg::SetVerifyText5);
+    v("VerifyNumber3", &ITgroupVerifyMsg::GetVerifyNumber3, &ITgroupVerifyMsg::SetVerifyNumber3);
+    v("VerifyText6", &ITgroupVerifyMsg::GetVerifyText6, &ITgroupVerifyMsg::SetVerifyText6);
+    v("VerifyText7", &ITgroupVerifyMsg::GetVerifyText7, &ITgroupVerifyMsg::SetVerifyText7);
+    v("VerifyText8", &ITgroupVerifyMsg::GetVerifyText8, &ITgroupVerifyMsg::SetVerifyText8);
+    v("VerifyNumber4", &ITgroupVerifyMsg::GetVerifyNumber4, &ITgroupVerifyMsg::SetVerifyNumber4);
+    v("VerifyNumber5", &ITgroupVerifyMsg::GetVerifyNumber5, &ITgroupVerifyMsg::SetVerifyNumber5);
+    v("VerifyNumber6", &ITgroupVerifyMsg::GetVerifyNumber6, &ITgroupVerifyMsg::SetVerifyNumber6);
+  }
+
   ~CTgroupVerifyMsgItem();
   uint64_t STDMETHODCALLTYPE GetMessageTime() override;
   void STDMETHODCALLTYPE SetMessageTime(uint64_t time) override;
@@ -92,6 +118,14 @@ class CWatchedByNotifyMsgItem final : public IWatchedByNotifyMsg {
   CWatchedByNotifyMsgItem();
 
   uint32_t STDMETHODCALLTYPE GetMessageType() override;
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("MessageTime", &IWatchedByNotifyMsg::GetMessageTime, &IWatchedByNotifyMsg::SetMessageTime);
+    v("MessageValue", &IWatchedByNotifyMsg::GetMessageValue, &IWatchedByNotifyMsg::SetMessageValue);
+    v("NotifyUserID", &IWatchedByNotifyMsg::GetNotifyUserID, &IWatchedByNotifyMsg::SetNotifyUserID);
+    v("NotifyFlag", &IWatchedByNotifyMsg::GetNotifyFlag, &IWatchedByNotifyMsg::SetNotifyFlag);
+  }
+
   ~CWatchedByNotifyMsgItem();
   uint64_t STDMETHODCALLTYPE GetMessageTime() override;
   void STDMETHODCALLTYPE SetMessageTime(uint64_t time) override;
@@ -130,6 +164,7 @@ class CTgroupVerifyMsgList {
 
  private:
   friend class CTgroupVerifyMsgItem;
+  friend class state::CStateCodec;  // a saved state walks the messages in order
 
   struct IndexEntry {
     uint64_t request_id;

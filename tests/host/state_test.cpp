@@ -62,6 +62,25 @@ class StateTest : public HostTest {
     task->SetTaskState(2);
     task->SetTaskFirstValue("k", 5);
     task->SetTaskSecondValue("z", 6);
+
+    dc->AddRecentUser(100, 11)->SetRecentMark(true);
+    dc->AddRecentNotify(12);
+    dc->AddSystemNotice("sys-b")->SetSysNoticeLong2(1ull << 40);
+    dc->AddSystemNotice("sys-a")->SetSysNoticeText8("t8");
+    dc->AddCommonNotice(50)->SetNoticeText5("c5");
+    // Two requests under one key with one request id: the first added is
+    // the one found, before and after a restore.
+    dc->AddTgroupVerifyMsg(60, 5, 1000)->SetVerifyText1("first");
+    ITgroupVerifyMsg* second = dc->AddTgroupVerifyMsg(60, 5, 1002);
+    second->SetVerifyText1("second");
+    second->SetRequestID(1000);
+    dc->AddTgroupVerifyMsg(60, uint64_t(-3), 1001);
+    dc->AddWatchedByNotifyMsg(70, 8)->SetNotifyFlag(3);
+    dc->SetStagePropertyText("props");
+    dc->SetStagePropertyTag("tag");
+    dc->AddStagePropertyId(82)->SetStagePropertyReal(0.5);
+    dc->AddStagePropertyId(81);
+    dc->GetStagePropertyInfo(83);  // a record made on sight, not listed
   }
 
   IDataCenterState* state = nullptr;
@@ -115,6 +134,16 @@ TEST_F(StateTest, RestoredDataCenterAnswersAsTheSavedOne) {
   EXPECT_TRUE(copy->IsInTextListB("b\xff"));
   EXPECT_EQ(copy->GetEducationTaskCountByState(2), 1u);
   EXPECT_EQ(copy->GetEducationTaskFirstValue(400, "k"), 5u);
+  EXPECT_EQ(copy->GetRecentUserCount(), 1u);
+  ASSERT_NE(copy->GetRecentAccess(100, 1), nullptr);
+  EXPECT_TRUE(copy->GetRecentAccess(100, 1)->GetRecentMark());
+  EXPECT_STREQ(copy->GetTgroupVerifyMsg(60, 1000)->GetVerifyText1(), "first");
+  EXPECT_NE(copy->GetTgroupVerifyMsg(60, 1001), nullptr);
+  IStagePropertyInfo* properties[3] = {};
+  ASSERT_EQ(copy->GetAllStagePropertyInfo(properties, 3), 2u);
+  EXPECT_EQ(properties[0]->GetStagePropertyID(), 82u);
+  EXPECT_EQ(properties[0]->GetStagePropertyReal(), 0.5);
+  EXPECT_TRUE(copy->IsSameStagePropertyTag("tag"));
   // The clock goes on from the saved server time.
   EXPECT_GE(copy->GetServerTime(), 1767225600u);
   EXPECT_LT(copy->GetServerTime(), 1767225600u + 60);
