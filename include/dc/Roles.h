@@ -198,7 +198,8 @@ struct ITgroupMicListUser : public ITgroupUserBasePorfile {
 /// A user shown on video beside the lecturer: a record of the double-video
 /// list (ITgroupDoubleVideoUserList), created by its AddDoubleVideoUser and
 /// destroyed by its RemoveDoubleVideoUser or RemoveAllDoubleVideoUsers
-/// (which the channel's Reset bit 0x4000000 calls). A null account or nickname is ignored silently.
+/// (which the channel's Reset bit 0x4000000 calls). A null account or
+/// nickname is ignored silently.
 struct ITgroupDoubleVideoUser : public ITgroupUserBasePorfile {
   /// @name Video value
   /// A value of the host's, 0 on a new record.
@@ -211,15 +212,15 @@ struct ITgroupDoubleVideoUser : public ITgroupUserBasePorfile {
 /// A user invited to video: a record of the invited-video list
 /// (ITgroupInvitedVideoUserList), created by its AddInvitedVideoUser and
 /// destroyed by its RemoveInvitedVideoUser or RemoveAllInvitedVideoUsers
-/// (which the channel's Reset bit 0x2000000 calls). Adds nothing to the base profile; a null account or
-/// nickname is ignored silently.
+/// (which the channel's Reset bit 0x2000000 calls). Adds nothing to the
+/// base profile; a null account or nickname is ignored silently.
 struct ITgroupInvitedVideoUser : public ITgroupUserBasePorfile {};
 
 /// A user invited to the microphone: a record of the invited-mic list
 /// (ITgroupInvitedMicUserList), created by its AddInvitedMicUser and
 /// destroyed by its RemoveInvitedMicUser or RemoveAllInvitedMicUsers (which
-/// the channel's Reset bit 0x200000 calls). Adds nothing to the base profile; a null account or
-/// nickname is ignored silently.
+/// the channel's Reset bit 0x200000 calls). Adds nothing to the base
+/// profile; a null account or nickname is ignored silently.
 struct ITgroupInvitedMicUser : public ITgroupUserBasePorfile {};
 
 /// The lecturer of the current live lesson, embedded in the channel's live
