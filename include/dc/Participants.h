@@ -27,11 +27,12 @@
 /// eighteen entries of its own interface, so a pointer to any participant
 /// record is also a pointer to this table, valid as long as the record.
 ///
-/// A new record has user id 0 unless its owner created it for a user (the
-/// roster and the lists do), value, role and flag A 0 (the lecturer's role
-/// is 5), three empty texts and no entries. The roster and the lists file a
-/// record under the user id it was created for; setting another id with
-/// SetUserID does not move it.
+/// A new record has the user id its owner created it for (the roster, a
+/// message's related users and the lists do; the records a channel embeds
+/// start at 0), value, role and flag A 0 (the lecturer's role is 5), three
+/// empty texts and no entries. The roster and the lists file a record under
+/// the user id it was created for; setting another id with SetUserID does
+/// not move it.
 ///
 /// The role is the host's code; the component reads a few values itself:
 /// a role below 8 other than 5 and 6 is a member's (see
@@ -40,8 +41,8 @@
 /// means "look the user up in the roster".
 struct ITgroupUserBasePorfile {
   /// @name Values and user id
-  /// Plain values of the host's; 0 on a new record except the user id,
-  /// which is the one the owner created the record for.
+  /// Plain values, stored as given: the user value 0 on a new record, the
+  /// user id the one the record was created for (0 for embedded records).
   ///@{
   virtual uint32_t STDMETHODCALLTYPE GetUserValue() = 0;
   virtual void STDMETHODCALLTYPE SetUserValue(uint32_t value) = 0;

@@ -82,8 +82,7 @@ struct ITgroupMyself : public ITgroupUser {
 /// The LS function holder of a channel (ITgroupChannel::GetLSUser).
 /// The channel's Reset bit 0x80000000 empties it: user value, user id and
 /// flag A 0, the three texts emptied, role 255, and its own values and text
-/// cleared as well. Null account or nickname lines name
-/// qz::CTgroupLSUser.
+/// cleared as well.
 struct ITgroupLSUser : public ITgroupUserBasePorfile {
   /// @name LS values and text
   /// Plain copies of the host's, 0 or "" until set and after the holder's
@@ -101,7 +100,7 @@ struct ITgroupLSUser : public ITgroupUserBasePorfile {
 /// The Ppt function holder of a channel (ITgroupChannel::GetPptUser).
 /// The channel's Reset bit 0x40000 empties its profile (user value, user id
 /// and flag A 0, texts emptied, role 255) but keeps its own text and
-/// number, which describe the document rather than its presenter.
+/// number.
 struct ITgroupPptUser : public ITgroupUserBasePorfile {
   /// @name Ppt text and number
   /// "" and 0 until set. Unlike every other text setter of these records, a
