@@ -235,13 +235,13 @@ struct ITgroupRecentProgramItemList {
   /// most `capacity`; returns the number written, 0 for a null array. Every
   /// held id has its item, since the list holds a reference on it.
   virtual uint32_t STDMETHODCALLTYPE GetAllProgramItems(ITgroupProgramItem** array, uint32_t capacity) = 0;
-  /// The next lesson for a 5-minute reminder. With `useStored`, the id last
-  /// given to SetNextItemWithin5, without looking at the items. Otherwise the
-  /// first held id in list order (not the soonest start) whose item has status
-  /// 0, a start and an end (both not 0), a start within 32 bits, and start <
-  /// now + 300 (a 32-bit sum); a lesson whose start has passed still qualifies
-  /// while its status is 0. When none qualifies, the stored id. The result is
-  /// not stored.
+  /// The next lesson to start within 5 minutes. With `useStored`, the id
+  /// last given to SetNextItemWithin5, without looking at the items.
+  /// Otherwise the first held id in list order (not the soonest start) whose
+  /// item has status 0, a start and an end (both not 0), a start within 32
+  /// bits, and start < now + 300 (a 32-bit sum); a lesson whose start has
+  /// passed still qualifies while its status is 0. When none qualifies, the
+  /// stored id. The result is not stored.
   virtual uint64_t STDMETHODCALLTYPE GetNextItemWithin5(uint32_t now, bool useStored) = 0;
   /// Stores the id GetNextItemWithin5 falls back on; 0 on a new list and after
   /// Reset. Not checked against the held ids.
@@ -261,7 +261,7 @@ struct ITgroupRecentProgramItemList {
   virtual uint8_t STDMETHODCALLTYPE GetRecentFlag() = 0;
   virtual void STDMETHODCALLTYPE SetRecentFlag(uint8_t flag) = 0;
   ///@}
-  /// How many recent lessons the host wants; 0 and 1 store 10.
+  /// A count of the host's, stored as given except that 0 and 1 store 10.
   virtual void STDMETHODCALLTYPE SetRecentCount(uint32_t count) = 0;
   /// 0 on a new list, 10 after Reset, otherwise as last set.
   virtual uint32_t STDMETHODCALLTYPE GetRecentCount() = 0;
