@@ -85,6 +85,7 @@ void CStateCodec::SaveAll(Out& out, CDataCenterImpl& dc) {
   SaveSession(out, dc);
   SavePeople(out, dc);
   SaveNotices(out, dc);
+  SaveGroups(out, dc);
 }
 template void CStateCodec::SaveAll(BinaryOut&, CDataCenterImpl&);
 template void CStateCodec::SaveAll(JsonOut&, CDataCenterImpl&);
@@ -93,6 +94,7 @@ void CStateCodec::LoadAll(ByteSource& in, CDataCenterImpl& dc) {
   LoadSession(in, dc);
   LoadPeople(in, dc);
   LoadNotices(in, dc);
+  LoadGroups(in, dc);
 }
 
 }  // namespace state

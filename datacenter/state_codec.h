@@ -14,6 +14,7 @@
 #define DATACENTER_DATACENTER_STATE_CODEC_H_
 
 #include "datacenter/data_center.h"
+#include "groups/permission_tables.h"
 #include "datacenter/state_archive.h"
 #include "frame/alloc.h"
 
@@ -45,6 +46,18 @@ class CStateCodec {
   template <class Out>
   static void SaveNotices(Out& out, CDataCenterImpl& dc);
   static void LoadNotices(ByteSource& in, CDataCenterImpl& dc);
+
+  // datacenter/state_groups.cpp: the group profiles with their permission
+  // tables.
+  template <class Out>
+  static void SaveGroups(Out& out, CDataCenterImpl& dc);
+  static void LoadGroups(ByteSource& in, CDataCenterImpl& dc);
+
+ public:
+  // A profile's or a channel's three permission tables, into empty ones.
+  template <class Out>
+  static void SavePermissions(Out& out, const CPermissionTables& tables);
+  static void LoadPermissions(ByteSource& in, CPermissionTables& tables);
 };
 
 // A section's entries must come in strictly ascending key order, as every

@@ -19,6 +19,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}  // namespace state
+
 class CPermissionTables {
  public:
   static constexpr uint32_t kFirstGlobalPermission = 1025;
@@ -54,6 +58,8 @@ class CPermissionTables {
   void Clear();
 
  private:
+  friend class state::CStateCodec;  // a saved state reads and refills the tables
+
   static void Replace(std::vector<uint32_t>* target, const uint32_t* words, uint32_t count);
 
   std::vector<uint32_t> global_;

@@ -11,7 +11,11 @@
 
 namespace qz {
 
-class CTgroupSimpleInfo : public ITgroupSimpleInfo {
+namespace state {
+class CStateCodec;
+}  // namespace state
+
+class CTgroupSimpleInfo final : public ITgroupSimpleInfo {
  public:
   CTgroupSimpleInfo() = default;
   CTgroupSimpleInfo(const CTgroupSimpleInfo&) = delete;
@@ -140,9 +144,70 @@ class CTgroupSimpleInfo : public ITgroupSimpleInfo {
   uint32_t STDMETHODCALLTYPE GetTgroupValue27() override { return value27_; }
 
   // The store destroys profiles directly; the interface has no destructor.
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("TgroupID", &ITgroupSimpleInfo::GetTgroupID, &ITgroupSimpleInfo::SetTgroupID);
+    v("TgroupValue1", &ITgroupSimpleInfo::GetTgroupValue1, &ITgroupSimpleInfo::SetTgroupValue1);
+    v("TgroupText1", &ITgroupSimpleInfo::GetTgroupText1, &ITgroupSimpleInfo::SetTgroupText1);
+    v("OwnRole", &ITgroupSimpleInfo::GetOwnRole, &ITgroupSimpleInfo::SetOwnRole);
+    v("TgroupFlag1", &ITgroupSimpleInfo::GetTgroupFlag1, &ITgroupSimpleInfo::SetTgroupFlag1);
+    v("TgroupValue2", &ITgroupSimpleInfo::GetTgroupValue2, &ITgroupSimpleInfo::SetTgroupValue2);
+    v("TgroupValue3", &ITgroupSimpleInfo::GetTgroupValue3, &ITgroupSimpleInfo::SetTgroupValue3);
+    v("TgroupText2", &ITgroupSimpleInfo::GetTgroupText2, &ITgroupSimpleInfo::SetTgroupText2);
+    v("TgroupText3", &ITgroupSimpleInfo::GetTgroupText3, &ITgroupSimpleInfo::SetTgroupText3);
+    v("TgroupValue4", &ITgroupSimpleInfo::GetTgroupValue4, &ITgroupSimpleInfo::SetTgroupValue4);
+    v("TgroupValue5", &ITgroupSimpleInfo::GetTgroupValue5, &ITgroupSimpleInfo::SetTgroupValue5);
+    v("TgroupFlag2", &ITgroupSimpleInfo::GetTgroupFlag2, &ITgroupSimpleInfo::SetTgroupFlag2);
+    v("HistoryGetFlag", &ITgroupSimpleInfo::GetHistoryGetFlag, &ITgroupSimpleInfo::SetHistoryGetFlag);
+    v("TgroupValue6", &ITgroupSimpleInfo::GetTgroupValue6, &ITgroupSimpleInfo::SetTgroupValue6);
+    v("TgroupText4", &ITgroupSimpleInfo::GetTgroupText4, &ITgroupSimpleInfo::SetTgroupText4);
+    v("TgroupFlag3", &ITgroupSimpleInfo::GetTgroupFlag3, &ITgroupSimpleInfo::SetTgroupFlag3);
+    v("TgroupFlag4", &ITgroupSimpleInfo::GetTgroupFlag4, &ITgroupSimpleInfo::SetTgroupFlag4);
+    v("TgroupFlag5", &ITgroupSimpleInfo::GetTgroupFlag5, &ITgroupSimpleInfo::SetTgroupFlag5);
+    v("TgroupValue7", &ITgroupSimpleInfo::GetTgroupValue7, &ITgroupSimpleInfo::SetTgroupValue7);
+    v("TgroupMode", &ITgroupSimpleInfo::GetTgroupMode, &ITgroupSimpleInfo::SetTgroupMode);
+    v("TgroupFlag6", &ITgroupSimpleInfo::GetTgroupFlag6, &ITgroupSimpleInfo::SetTgroupFlag6);
+    v("TgroupText5", &ITgroupSimpleInfo::GetTgroupText5, &ITgroupSimpleInfo::SetTgroupText5);
+    v("TgroupValue8", &ITgroupSimpleInfo::GetTgroupValue8, &ITgroupSimpleInfo::SetTgroupValue8);
+    v("TgroupValue9", &ITgroupSimpleInfo::GetTgroupValue9, &ITgroupSimpleInfo::SetTgroupValue9);
+    v("TgroupFlag7", &ITgroupSimpleInfo::GetTgroupFlag7, &ITgroupSimpleInfo::SetTgroupFlag7);
+    v("TgroupFlag8", &ITgroupSimpleInfo::GetTgroupFlag8, &ITgroupSimpleInfo::SetTgroupFlag8);
+    v("TgroupFlag9", &ITgroupSimpleInfo::GetTgroupFlag9, &ITgroupSimpleInfo::SetTgroupFlag9);
+    v("TgroupText6", &ITgroupSimpleInfo::GetTgroupText6, &ITgroupSimpleInfo::SetTgroupText6);
+    v("TgroupLongValue1", &ITgroupSimpleInfo::GetTgroupLongValue1, &ITgroupSimpleInfo::SetTgroupLongValue1);
+    v("TgroupValue10", &ITgroupSimpleInfo::GetTgroupValue10, &ITgroupSimpleInfo::SetTgroupValue10);
+    v("TgroupValue11", &ITgroupSimpleInfo::GetTgroupValue11, &ITgroupSimpleInfo::SetTgroupValue11);
+    v("TgroupFlag10", &ITgroupSimpleInfo::GetTgroupFlag10, &ITgroupSimpleInfo::SetTgroupFlag10);
+    v("TgroupValue12", &ITgroupSimpleInfo::GetTgroupValue12, &ITgroupSimpleInfo::SetTgroupValue12);
+    v("TgroupValue13", &ITgroupSimpleInfo::GetTgroupValue13, &ITgroupSimpleInfo::SetTgroupValue13);
+    v("TgroupFlag11", &ITgroupSimpleInfo::GetTgroupFlag11, &ITgroupSimpleInfo::SetTgroupFlag11);
+    v("TgroupValue14", &ITgroupSimpleInfo::GetTgroupValue14, &ITgroupSimpleInfo::SetTgroupValue14);
+    v("TgroupValue15", &ITgroupSimpleInfo::GetTgroupValue15, &ITgroupSimpleInfo::SetTgroupValue15);
+    v("TgroupFlag12", &ITgroupSimpleInfo::GetTgroupFlag12, &ITgroupSimpleInfo::SetTgroupFlag12);
+    v("TgroupValue16", &ITgroupSimpleInfo::GetTgroupValue16, &ITgroupSimpleInfo::SetTgroupValue16);
+    v("TgroupValue17", &ITgroupSimpleInfo::GetTgroupValue17, &ITgroupSimpleInfo::SetTgroupValue17);
+    v("TgroupFlag13", &ITgroupSimpleInfo::GetTgroupFlag13, &ITgroupSimpleInfo::SetTgroupFlag13);
+    v("TgroupFlag14", &ITgroupSimpleInfo::GetTgroupFlag14, &ITgroupSimpleInfo::SetTgroupFlag14);
+    v("TgroupFlag15", &ITgroupSimpleInfo::GetTgroupFlag15, &ITgroupSimpleInfo::SetTgroupFlag15);
+    v("TgroupFlag16", &ITgroupSimpleInfo::GetTgroupFlag16, &ITgroupSimpleInfo::SetTgroupFlag16);
+    v("TgroupLongValue2", &ITgroupSimpleInfo::GetTgroupLongValue2, &ITgroupSimpleInfo::SetTgroupLongValue2);
+    v("TgroupValue18", &ITgroupSimpleInfo::GetTgroupValue18, &ITgroupSimpleInfo::SetTgroupValue18);
+    v("TgroupValue19", &ITgroupSimpleInfo::GetTgroupValue19, &ITgroupSimpleInfo::SetTgroupValue19);
+    v("TgroupValue20", &ITgroupSimpleInfo::GetTgroupValue20, &ITgroupSimpleInfo::SetTgroupValue20);
+    v("TgroupValue21", &ITgroupSimpleInfo::GetTgroupValue21, &ITgroupSimpleInfo::SetTgroupValue21);
+    v("TgroupValue22", &ITgroupSimpleInfo::GetTgroupValue22, &ITgroupSimpleInfo::SetTgroupValue22);
+    v("TgroupValue23", &ITgroupSimpleInfo::GetTgroupValue23, &ITgroupSimpleInfo::SetTgroupValue23);
+    v("TgroupValue24", &ITgroupSimpleInfo::GetTgroupValue24, &ITgroupSimpleInfo::SetTgroupValue24);
+    v("TgroupValue25", &ITgroupSimpleInfo::GetTgroupValue25, &ITgroupSimpleInfo::SetTgroupValue25);
+    v("TgroupValue26", &ITgroupSimpleInfo::GetTgroupValue26, &ITgroupSimpleInfo::SetTgroupValue26);
+    v("TgroupValue27", &ITgroupSimpleInfo::GetTgroupValue27, &ITgroupSimpleInfo::SetTgroupValue27);
+  }
+
   virtual ~CTgroupSimpleInfo() = default;
 
  private:
+  friend class state::CStateCodec;  // a saved state reads and refills the permission tables
+
   uint32_t tgroup_id_ = 0;
   uint32_t value1_ = 0;
   CText text1_;

@@ -94,9 +94,10 @@ class CSystemNotice final : public ISysNotice {
   const char* STDMETHODCALLTYPE GetSysNoticeText8() override;
   void STDMETHODCALLTYPE SetSysNoticeText8(const char* text) override;
 
+  // The key names the notice's store entry and is not changed by its setter:
+  // the store's key, not a field.
   template <class V>
   static void VisitFields(V&& v) {
-    v("SysNoticeKey", &ISysNotice::GetSysNoticeKey, &ISysNotice::SetSysNoticeKey);
     v("SysNoticeNumber1", &ISysNotice::GetSysNoticeNumber1, &ISysNotice::SetSysNoticeNumber1);
     v("SysNoticeType", &ISysNotice::GetSysNoticeType, &ISysNotice::SetSysNoticeType);
     v("SysNoticeText1", &ISysNotice::GetSysNoticeText1, &ISysNotice::SetSysNoticeText1);

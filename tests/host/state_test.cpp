@@ -81,6 +81,14 @@ class StateTest : public HostTest {
     dc->AddStagePropertyId(82)->SetStagePropertyReal(0.5);
     dc->AddStagePropertyId(81);
     dc->GetStagePropertyInfo(83);  // a record made on sight, not listed
+
+    ITgroupSimpleInfo* profile = dc->AddTgroupSimpleInfo(90);
+    profile->SetTgroupValue14(14);
+    const uint32_t basic[2] = {0x5, 0x80000000u};
+    profile->SetBasicPermissionBits(basic, 2);
+    const uint32_t rule[1] = {0x2};
+    profile->SetRolePermissionBits(1, 3, rule, 1);
+    dc->AddRecentTgroup(91, 1);  // makes a profile too
   }
 
   IDataCenterState* state = nullptr;
@@ -144,6 +152,12 @@ TEST_F(StateTest, RestoredDataCenterAnswersAsTheSavedOne) {
   EXPECT_EQ(properties[0]->GetStagePropertyID(), 82u);
   EXPECT_EQ(properties[0]->GetStagePropertyReal(), 0.5);
   EXPECT_TRUE(copy->IsSameStagePropertyTag("tag"));
+  ITgroupSimpleInfo* profile = copy->GetTgroupSimpleInfo(90, false);
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->GetTgroupValue14(), 14u);
+  EXPECT_TRUE(profile->CheckPermission(63));
+  EXPECT_FALSE(profile->CheckPermission(62));
+  EXPECT_EQ(copy->GetTgroupSimpleInfoCount(), 2u);
   // The clock goes on from the saved server time.
   EXPECT_GE(copy->GetServerTime(), 1767225600u);
   EXPECT_LT(copy->GetServerTime(), 1767225600u + 60);

@@ -1,6 +1,11 @@
-// The people records' field descriptions: every accessor pair of each
-// interface is described once, and a value set through the description is
-// the value read back.
+// The records' field descriptions: every accessor pair of each interface is
+// described once, and a value set through the description is the value read
+// back.
+#include "groups/stage_property_info.h"
+#include "groups/tgroup_simple_info.h"
+#include "messages/notices.h"
+#include "messages/recent_access.h"
+#include "messages/verify_msg.h"
 #include "people/colleague_user.h"
 #include "people/friend_user.h"
 #include "people/myself_user.h"
@@ -12,7 +17,7 @@ namespace {
 using dctest::ExpectDescribesEveryPair;
 using dctest::ExpectFieldsRoundTrip;
 
-TEST(PeopleFields, DescriptionsNameEveryAccessorPair) {
+TEST(RecordFields, DescriptionsNameEveryAccessorPair) {
   ExpectDescribesEveryPair<qz::CFriendUser>("IFriendUser");
   ExpectDescribesEveryPair<qz::CFriendGroup>("IFriendGroup");
   // The signed-in user and a watching user keep no mark (it reads false).
@@ -24,6 +29,14 @@ TEST(PeopleFields, DescriptionsNameEveryAccessorPair) {
   ExpectDescribesEveryPair<qz::CEducationTask>("IEducationTask");
   ExpectDescribesEveryPair<qz::CNetworkRoutingParam>("INetworkRoutingParam");
   ExpectDescribesEveryPair<qz::CVoiceSession>("IVoiceSession");
+  ExpectDescribesEveryPair<qz::CCommonNotice>("ICommonNotice");
+  // A system notice keeps the key it was filed under (the setter ignores it).
+  ExpectDescribesEveryPair<qz::CSystemNotice>("ISysNotice", {"SysNoticeKey"});
+  ExpectDescribesEveryPair<qz::CTgroupVerifyMsgItem>("ITgroupVerifyMsg");
+  ExpectDescribesEveryPair<qz::CWatchedByNotifyMsgItem>("IWatchedByNotifyMsg");
+  ExpectDescribesEveryPair<qz::CRecentAccessUser>("IRecentAccess");
+  ExpectDescribesEveryPair<qz::CStagePropertyInfo>("IStagePropertyInfo");
+  ExpectDescribesEveryPair<qz::CTgroupSimpleInfo>("ITgroupSimpleInfo");
 }
 
 // Two records made alike, one of them walked through its description.
@@ -33,7 +46,7 @@ void RoundTrip(Args... args) {
   ExpectFieldsRoundTrip<R>(a, b);
 }
 
-TEST(PeopleFields, EveryFieldKeepsWhatIsSet) {
+TEST(RecordFields, EveryFieldKeepsWhatIsSet) {
   RoundTrip<qz::CFriendUser>(1u);
   RoundTrip<qz::CFriendGroup>();
   RoundTrip<qz::CMySelfUser>();
@@ -44,11 +57,23 @@ TEST(PeopleFields, EveryFieldKeepsWhatIsSet) {
   RoundTrip<qz::CEducationTask>(1u);
   RoundTrip<qz::CNetworkRoutingParam>();
   RoundTrip<qz::CVoiceSession>();
+  RoundTrip<qz::CCommonNotice>(1u);
+  RoundTrip<qz::CWatchedByNotifyMsgItem>();
+  RoundTrip<qz::CRecentAccessUser>(1u);
+  RoundTrip<qz::CStagePropertyInfo>();
+  RoundTrip<qz::CTgroupSimpleInfo>();
+}
+
+// Records made from a text key, and a verify message outside any list (with
+// no list to tell of its request id).
+TEST(RecordFields, KeyedRecordsTakeTheirFields) {
+  RoundTrip<qz::CSystemNotice>("k");
+  RoundTrip<qz::CTgroupVerifyMsgItem>();
 }
 
 // The records without a mark keep the rest of the user fields; the mark
 // reads false whatever is set.
-TEST(PeopleFields, UnmarkedRecordsIgnoreTheMark) {
+TEST(RecordFields, UnmarkedRecordsIgnoreTheMark) {
   qz::CWatchingUser watching(1);
   qz::CMySelfUser myself;
   watching.SetUserMarked(true);
