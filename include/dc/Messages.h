@@ -130,8 +130,9 @@ struct IChatMsg : public IMessage, public IExDataInfo {
   /// The key the message is filed under in its chat history: the server
   /// sequence in the high 32 bits; in the low 32 bits 0 for a message the
   /// server numbered, or a local index for one made here before the server
-  /// numbered it. MakeSingleMsgKey and MakeTgroupMsgKey with sequence 0 give
-  /// such a local key, the highest sequence seen so far times 2^32 plus the
+  /// numbered it. MakeSingleMsgKey and MakeTgroupMsgKey give a server key
+  /// for a non-zero sequence; for sequence 0 they give a local key, the
+  /// highest sequence they were given so far times 2^32 plus the history's
   /// next local index (from 1, never reused, even after a clear), so a local
   /// message sorts after the server message it was written under.
   /// AddSingleMsg and AddTgroupMsg write the key on every call; setting
