@@ -53,7 +53,19 @@ class CStateCodec {
   static void SaveGroups(Out& out, CDataCenterImpl& dc);
   static void LoadGroups(ByteSource& in, CDataCenterImpl& dc);
 
+  // datacenter/state_channel.cpp: every channel with all it holds, and the
+  // channel registry's indexes rebuilt over them.
+  template <class Out>
+  static void SaveChannels(Out& out, CDataCenterImpl& dc);
+  static void LoadChannels(ByteSource& in, CDataCenterImpl& dc);
+
  public:
+  // datacenter/state_programs.cpp: one channel's programme (manager, items,
+  // recent and total lists, topics, own topics, units), into an empty one.
+  template <class Out>
+  static void SaveProgramme(Out& out, CTgroupProgramManager& manager);
+  static void LoadProgramme(ByteSource& in, CTgroupProgramManager& manager);
+
   // A profile's or a channel's three permission tables, into empty ones.
   template <class Out>
   static void SavePermissions(Out& out, const CPermissionTables& tables);
