@@ -112,8 +112,10 @@ fuzz_leg() {
   echo "== fuzz"
   cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DDC_BUILD_FUZZ=ON -DDC_BUILD_TESTS=OFF -DDC_BUILD_EXAMPLES=OFF >/dev/null
-  cmake --build build/fuzz -j "$jobs" --target dc_fuzz
-  fuzz/run.sh build/fuzz/fuzz/dc_fuzz "${DC_FUZZ_SECONDS:-55}"
+  cmake --build build/fuzz -j "$jobs" --target dc_fuzz dc_fuzz_restore
+  fuzz/run.sh build/fuzz/fuzz/dc_fuzz "${DC_FUZZ_SECONDS:-55}" fuzz/corpus
+  # Saved states handed back torn, flipped or forged.
+  fuzz/run.sh build/fuzz/fuzz/dc_fuzz_restore "${DC_FUZZ_RESTORE_SECONDS:-30}" fuzz/restore_corpus -max_len=65536
 }
 fuzz_leg
 passed=$((passed + 1))
