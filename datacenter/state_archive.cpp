@@ -19,6 +19,7 @@ ByteSink::ByteSink(DcStateWriteFn write, void* context) noexcept
 
 HRESULT ByteSink::Flush() noexcept {
   if (ok() && used_ > 0) {
+    crc_ = Crc32c(crc_, buffer_.get(), used_);
     const HRESULT written = write_(context_, buffer_.get(), static_cast<uint32_t>(used_));
     // A callback that says anything but success stops the save; S_FALSE and
     // other success codes go on, as COM callers expect.
@@ -36,7 +37,6 @@ void ByteSink::SlowBytes(const void* bytes, std::size_t size) noexcept {
     const std::size_t piece = size < room ? size : room;
     if (ok()) std::memcpy(buffer_.get() + used_, p, piece);
     used_ += piece;
-    crc_ = Crc32c(crc_, p, piece);
     p += piece;
     size -= piece;
   }
@@ -143,23 +143,17 @@ void JsonOut::Quoted(const char* text) {
 const char* ByteSource::Text() {
   const uint32_t length = Int<uint32_t>();
   if (!ok()) return "";
-  if (length > left()) {
+  if (length >= left()) {
     Malformed();
     return "";
   }
   const char* chars = reinterpret_cast<const char*>(at_);
-  if (std::memchr(chars, '\0', length) != nullptr) {
+  if (chars[length] != '\0' || std::memchr(chars, '\0', length) != nullptr) {
     Malformed();
     return "";
   }
-  try {
-    text_.assign(chars, length);
-  } catch (const std::bad_alloc&) {
-    OutOfMemory();
-    return "";
-  }
-  at_ += length;
-  return text_.c_str();
+  at_ += length + 1;
+  return chars;
 }
 
 }  // namespace state

@@ -46,8 +46,10 @@ constexpr uint32_t Tag(const char (&name)[5]) {
 }
 
 // Bytes on their way to the host's callback, in pieces of at most 64 KiB, with
-// a running checksum. The first failure (no memory for the buffer, or the
-// callback's own) sticks: later writes are dropped and result() tells it.
+// a running checksum (taken over each piece as it leaves, one pass over the
+// buffer rather than one call per value). The first failure (no memory for
+// the buffer, or the callback's own) sticks: later writes are dropped and
+// result() tells it.
 class ByteSink {
  public:
   static constexpr std::size_t kBufferBytes = 64 * 1024;
@@ -56,13 +58,13 @@ class ByteSink {
 
   bool ok() const { return result_ == S_OK; }
   HRESULT result() const { return result_; }
-  uint32_t crc() const { return crc_; }
+  // The checksum of every byte written so far.
+  uint32_t crc() const { return ok() ? Crc32c(crc_, buffer_.get(), used_) : 0; }
 
   void Bytes(const void* bytes, std::size_t size) noexcept {
     if (size <= kBufferBytes - used_) {
       if (size > 0 && ok()) std::memcpy(buffer_.get() + used_, bytes, size);
       used_ += size;
-      crc_ = Crc32c(crc_, bytes, size);
       return;
     }
     SlowBytes(bytes, size);
@@ -82,7 +84,9 @@ class ByteSink {
 };
 
 // The snapshot writer: fixed-width little-endian values, texts as a 32-bit
-// length and their bytes, lists as a 32-bit count and their entries.
+// length, their bytes and a NUL (so that a restore hands the setters the
+// snapshot's own bytes, without a copy), lists as a 32-bit count and their
+// entries.
 class BinaryOut {
  public:
   explicit BinaryOut(ByteSink& sink) : sink_(sink) {}
@@ -98,7 +102,7 @@ class BinaryOut {
   void Field(const char*, const char* text) {
     const std::size_t length = std::strlen(text);
     Put(static_cast<uint32_t>(length));
-    sink_.Bytes(text, length);
+    sink_.Bytes(text, length + 1);
   }
   void Field(const char*, double value) {
     uint64_t bits;
@@ -210,8 +214,8 @@ class ByteSource {
     std::memcpy(&value, &bits, sizeof value);
     return value;
   }
-  // A text, terminated, valid until the next Text(). A text holds no NUL
-  // (a host's text ends at its first one).
+  // A text, terminated: the snapshot's own bytes, valid as long as they are.
+  // A text holds no NUL but its terminator (a host's text ends at its first).
   const char* Text();
   // A list's count, refused when even `minEntryBytes` per entry would not
   // fit in what is left (a forged count must not size an allocation).
@@ -230,7 +234,6 @@ class ByteSource {
  private:
   const uint8_t* at_;
   const uint8_t* end_;
-  std::string text_;
   HRESULT result_ = S_OK;
 };
 

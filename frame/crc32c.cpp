@@ -1,6 +1,12 @@
 #include "frame/crc32c.h"
 
 #include <array>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <nmmintrin.h>
+#define DC_CRC32C_HARDWARE 1
+#endif
 
 namespace qz {
 namespace {
@@ -25,10 +31,51 @@ struct Tables {
 };
 constexpr Tables kTables;
 
+uint32_t SoftwareCrc32c(uint32_t crc, const uint8_t* p, std::size_t size);
+
+#ifdef DC_CRC32C_HARDWARE
+// The processor's own CRC-32C instruction (SSE 4.2, every x86 processor of
+// the last fifteen years): about ten times the table loop, which matters
+// when a snapshot is hundreds of megabytes.
+__attribute__((target("sse4.2"))) uint32_t HardwareCrc32c(uint32_t crc, const uint8_t* p, std::size_t size) {
+  crc = ~crc;
+#if defined(__x86_64__)
+  uint64_t wide = crc;
+  for (; size >= 8; p += 8, size -= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    wide = _mm_crc32_u64(wide, word);
+  }
+  crc = static_cast<uint32_t>(wide);
+#endif
+  for (; size >= 4; p += 4, size -= 4) {
+    uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    crc = _mm_crc32_u32(crc, word);
+  }
+  for (; size > 0; ++p, --size) crc = _mm_crc32_u8(crc, *p);
+  return ~crc;
+}
+
+bool HasHardwareCrc32c() {
+  static const bool has = __builtin_cpu_supports("sse4.2");
+  return has;
+}
+#endif
+
 }  // namespace
 
 uint32_t Crc32c(uint32_t crc, const void* bytes, std::size_t size) {
   const auto* p = static_cast<const uint8_t*>(bytes);
+#ifdef DC_CRC32C_HARDWARE
+  if (HasHardwareCrc32c()) return HardwareCrc32c(crc, p, size);
+#endif
+  return SoftwareCrc32c(crc, p, size);
+}
+
+namespace {
+
+uint32_t SoftwareCrc32c(uint32_t crc, const uint8_t* p, std::size_t size) {
   const auto& t = kTables.t;
   crc = ~crc;
   while (size >= 8) {
@@ -43,5 +90,7 @@ uint32_t Crc32c(uint32_t crc, const void* bytes, std::size_t size) {
   while (size-- > 0) crc = (crc >> 8) ^ t[0][(crc ^ *p++) & 0xFFu];
   return ~crc;
 }
+
+}  // namespace
 
 }  // namespace qz
