@@ -77,11 +77,14 @@ void CStateCodec::SaveSession(Out& out, CDataCenterImpl& dc) {
   out.Object("voiceSession");
   WriteFields<CVoiceSession>(out, dc.voice_session_);
   out.EndObject();
-  // The clock keeps running while the state is saved away: a restored one
-  // goes on from the server time read at the save.
+  // The clock runs on while the state is saved away, but nothing tells the
+  // library for how long: a restored clock goes on from where the saved one
+  // was, to the millisecond.
+  const bool clockSet = dc.server_clock_.IsSet();
   out.Object("serverClock");
-  out.Field("set", dc.server_clock_.IsSet());
-  out.Field("serverTime", dc.server_clock_.IsSet() ? dc.server_clock_.GetServerTime() : 0u);
+  out.Field("set", clockSet);
+  out.Field("lastSetTime", clockSet ? dc.server_clock_.LastSetTime() : 0u);
+  out.Field("elapsedMs", clockSet ? dc.server_clock_.ElapsedMs() : uint64_t{0});
   out.EndObject();
   out.Field("currentCompanyId", dc.current_company_id_);
   out.Field("transferTokenUrl", dc.transfer_token_url_.c_str());
@@ -121,8 +124,9 @@ void CStateCodec::LoadSession(ByteSource& in, CDataCenterImpl& dc) {
   ReadFields<CNetworkRoutingParam>(in, dc.routing_param_);
   ReadFields<CVoiceSession>(in, dc.voice_session_);
   const bool clockSet = in.Bool();
-  const uint32_t serverTime = in.Int<uint32_t>();
-  if (in.ok() && clockSet) dc.server_clock_.SetServerTime(serverTime);
+  const uint32_t lastSetTime = in.Int<uint32_t>();
+  const uint64_t elapsedMs = in.Int<uint64_t>();
+  if (in.ok() && clockSet) dc.server_clock_.Resume(lastSetTime, elapsedMs);
   dc.current_company_id_ = in.Int<uint32_t>();
   LoadText(in, dc.transfer_token_url_);
   LoadText(in, dc.refresh_token_url_);

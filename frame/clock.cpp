@@ -62,6 +62,14 @@ void CTimeStamp::SetServerTime(uint32_t serverTime) {
   set_ = true;
 }
 
+uint64_t CTimeStamp::ElapsedMs() const { return GetTick64() - reference_tick_; }
+
+void CTimeStamp::Resume(uint32_t serverTime, uint64_t elapsedMs) {
+  server_time_ = serverTime;
+  reference_tick_ = GetTick64() - elapsedMs;
+  set_ = true;
+}
+
 uint32_t CTimeStamp::GetServerTime() const {
   return server_time_ + static_cast<uint32_t>((GetTick64() - reference_tick_) / 1000u);
 }

@@ -36,6 +36,13 @@ class CTimeStamp {
   // Whether SetServerTime was ever called (before, the clock counts from
   // the tick counter's start).
   bool IsSet() const { return set_; }
+  // For a saved state: the server time last set and the milliseconds of the
+  // module clock since then, and a clock that goes on from those (as if it
+  // had been set `elapsedMs` ago; modulo 2^64, so a clock restored on a
+  // machine that has been up for less time still counts right).
+  uint32_t LastSetTime() const { return server_time_; }
+  uint64_t ElapsedMs() const;
+  void Resume(uint32_t serverTime, uint64_t elapsedMs);
 
  private:
   uint32_t server_time_ = 0;

@@ -154,6 +154,51 @@ static void Channel(IDataCenter* dc) {
   }
 }
 
+/* The host's sink for a saved state: a growing buffer in memory. */
+typedef struct Bytes {
+  unsigned char data[1 << 16];
+  uint32_t size;
+} Bytes;
+
+static HRESULT STDMETHODCALLTYPE KeepBytes(void* context, const void* bytes, uint32_t size) {
+  Bytes* kept = (Bytes*)context;
+  if (size > sizeof kept->data - kept->size) return E_OUTOFMEMORY;
+  memcpy(kept->data + kept->size, bytes, size);
+  kept->size += size;
+  return S_OK;
+}
+
+static Bytes saved;
+static Bytes dumped;
+static Bytes dumped_again;
+
+/* The saved state through the C tables: reached with QueryInterface at a
+ * pointer of its own, saved at sign-out and restored at the next start into
+ * a new data center, which then answers alike. */
+static void State(IDataCenter* dc, IClassFactory* factory) {
+  IDataCenterState* state = NULL;
+  IDataCenter* next = NULL;
+  IDataCenterState* next_state = NULL;
+  CHECK(IDataCenter_QueryInterface(dc, &IID_IDataCenterState, (void**)&state) == S_OK);
+  CHECK(state != NULL && (void*)state != (void*)dc);
+  if (state == NULL || (void*)state == (void*)dc) return;
+  IFriendUser_SetUserNickname(IDataCenter_AddFriend(dc, 8, 801), "kept");
+  CHECK(IDataCenterState_SaveState(state, KeepBytes, &saved) == S_OK);
+  CHECK(IDataCenterState_DumpState(state, KeepBytes, &dumped) == S_OK);
+  CHECK(IDataCenterState_RestoreState(state, saved.data, 3) == DC_E_STATE_MALFORMED);
+  CHECK(factory->lpVtbl->CreateInstance(factory, NULL, &IID_IDataCenter, (void**)&next) == S_OK);
+  if (next != NULL) {
+    CHECK(IDataCenter_QueryInterface(next, &IID_IDataCenterState, (void**)&next_state) == S_OK);
+    CHECK(IDataCenterState_RestoreState(next_state, saved.data, saved.size) == S_OK);
+    CHECK(IDataCenterState_DumpState(next_state, KeepBytes, &dumped_again) == S_OK);
+    CHECK(dumped.size == dumped_again.size && memcmp(dumped.data, dumped_again.data, dumped.size) == 0);
+    CHECK(strcmp(IFriendUser_GetUserNickname(IDataCenter_GetFriend(next, 801)), "kept") == 0);
+    CHECK(IDataCenterState_Release(next_state) == 1);
+    CHECK(IDataCenter_Release(next) == 0);
+  }
+  CHECK(IDataCenterState_Release(state) == 1);
+}
+
 int main(void) {
   void* library = DC_OPEN(DC_LIBRARY_PATH);
   DcDllGetClassObjectFn get_class_object;
@@ -168,7 +213,6 @@ int main(void) {
   if (get_class_object == NULL) return 1;
   CHECK(get_class_object(&CLSID_DataCenter, &IID_IClassFactory, (void**)&factory) == S_OK);
   CHECK(factory->lpVtbl->CreateInstance(factory, NULL, &IID_IDataCenter, (void**)&dc) == S_OK);
-  factory->lpVtbl->Release(factory);
   if (dc == NULL) return 1;
 
   /* The trace sink, through LogModule's C entry point: removing a friend
@@ -193,6 +237,8 @@ int main(void) {
   Messages(dc);
   Notices(dc);
   Channel(dc);
+  State(dc, factory);
+  factory->lpVtbl->Release(factory);
   IDataCenter_ClearAllData(dc);
   CHECK(IDataCenter_GetFriend(dc, 101) == NULL);
   CHECK(IDataCenter_Release(dc) == 0);
