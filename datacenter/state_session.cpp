@@ -2,6 +2,8 @@
 // clock, the voice session, URL templates, stored texts, text lists, the two
 // flag tables, medals and departments.
 #include "datacenter/state_codec.h"
+#include <type_traits>
+
 #include "frame/alloc.h"
 
 namespace qz {
@@ -79,12 +81,13 @@ void CStateCodec::SaveSession(Out& out, CDataCenterImpl& dc) {
   out.EndObject();
   // The clock runs on while the state is saved away, but nothing tells the
   // library for how long: a restored clock goes on from where the saved one
-  // was, to the millisecond.
+  // was, to the millisecond. The dump leaves the running part out: two dumps
+  // of one state must read alike, and the host reads the time itself.
   const bool clockSet = dc.server_clock_.IsSet();
   out.Object("serverClock");
   out.Field("set", clockSet);
   out.Field("lastSetTime", clockSet ? dc.server_clock_.LastSetTime() : 0u);
-  out.Field("elapsedMs", clockSet ? dc.server_clock_.ElapsedMs() : uint64_t{0});
+  if (std::is_same<Out, BinaryOut>::value) out.Field("elapsedMs", clockSet ? dc.server_clock_.ElapsedMs() : uint64_t{0});
   out.EndObject();
   out.Field("currentCompanyId", dc.current_company_id_);
   out.Field("transferTokenUrl", dc.transfer_token_url_.c_str());

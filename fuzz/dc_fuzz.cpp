@@ -1,8 +1,8 @@
 // libFuzzer entry: each input is one data center's life, from creation by
 // the factory's code to the Release that destroys it with all it holds.
 // Before the end, its whole state is saved and restored into a second data
-// center, which must then hold exactly the same (the two dumps and a second
-// save byte for byte alike).
+// center, which must then hold exactly the same (the two dumps byte for byte
+// alike; the saves themselves differ where the server clock has run on).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,11 +30,9 @@ void CheckSaveAndRestore(qz::CDataCenterObject& center) {
   auto* copy = new qz::CUnknownObject<qz::CDataCenterObject>();
   copy->AddRef();
   DCF_CHECK(copy->RestoreState(saved.data(), saved.size()) == S_OK);
-  std::string savedAgain, dumpedAgain;
-  DCF_CHECK(copy->SaveState(Append, &savedAgain) == S_OK);
+  std::string dumpedAgain;
   DCF_CHECK(copy->DumpState(Append, &dumpedAgain) == S_OK);
   DCF_CHECK(dumpedAgain == dumped);
-  DCF_CHECK(savedAgain == saved);
   copy->Release();
 }
 

@@ -121,7 +121,6 @@ TEST_F(StateTest, RestoredDataCenterAnswersAsTheSavedOne) {
   copy->AddFriend(9, 999);  // replaced whole by the restore
   ASSERT_EQ(copyState->RestoreState(bytes.data(), bytes.size()), S_OK);
   EXPECT_EQ(Dumped(copyState), Dumped(state));
-  EXPECT_EQ(Saved(copyState), bytes);
 
   EXPECT_EQ(copy->GetFriend(999), nullptr);
   EXPECT_EQ(copy->GetFriendGroup(9), nullptr);
