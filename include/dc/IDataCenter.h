@@ -45,7 +45,6 @@ static const IID IID_IDataCenter = {0xb4e88b82, 0x7104, 0x4eec, {0xbd, 0xde, 0xd
 /// - GetAll... copies at most `capacity` borrowed pointers, in ascending key
 ///   order, into the caller's `array` and returns how many it wrote; a null
 ///   array gives 0.
-/// - Counts are kept as entries come and go; they cost no walk.
 /// - Texts returned are owned by the data center, never null, valid until the
 ///   same value is set again; text arguments are copied, and a null text is
 ///   ignored.
@@ -142,7 +141,7 @@ struct IDataCenter : public IUnknown {
   /// Makes the group if needed (as AddFriendGroup). An existing record,
   /// friend or stranger, is moved into the group and returned with its texts
   /// untouched; otherwise a new friend is made (status 6, texts ""). When
-  /// memory runs out: null and the line
+  /// memory runs out: null (the group may be made already) and the line
   /// "qz::CDataCenterImpl::AddFriend find or create the friend group[id:%u] failed for add friend[id:%u]"
   /// or "qz::CDataCenterImpl::AddFriend new friend[id:%u] object failed".
   virtual IFriendUser* STDMETHODCALLTYPE AddFriend(uint32_t groupId, uint32_t userId) = 0;
