@@ -592,7 +592,9 @@ struct IDataCenter : public IUnknown {
   virtual uint32_t STDMETHODCALLTYPE GetAllOfficialAccount(IOfficialAccount** array, uint32_t capacity) = 0;
   /// The account's AddOfficialAccountMsg: find or create the message with
   /// this id (a new one takes messageTime as its time; a found one keeps
-  /// its own). Null for an absent account, which is not created. This and
+  /// its own). Either way the account's GetLatestMsgTime rises to
+  /// messageTime if that is later. Null for an absent account, which is not
+  /// created. This and
   /// the operations down to GetOfficialAccountMsgCount answer an absent
   /// account with null, 0 or nothing, and no trace line.
   virtual IOfficialAccountMsg* STDMETHODCALLTYPE AddOfficialAccountMsg(uint32_t accountId, uint32_t messageId, uint32_t messageTime) = 0;
