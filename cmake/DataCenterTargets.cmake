@@ -16,7 +16,13 @@ if(MINGW)
   # the DLLs load on a Windows machine that has no MinGW DLLs: they import
   # only system DLLs and LogModule.dll. The system import libraries are
   # import libraries whatever -static says.
-  add_link_options(-static -static-libgcc -static-libstdc++)
+  add_link_options(-static -static-libgcc $<$<LINK_LANGUAGE:CXX>:-static-libstdc++>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # CodeView in every configuration, from which lld writes each module's
+    # PDB: the PDB of an optimised DLL is the one that turns a crash
+    # report's addresses into names.
+    add_compile_options(-g -gcodeview)
+  endif()
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # On x86 the __stdcall entry points are DllGetClassObject@12 and
     # DllMain@12 in the objects; export tables name them undecorated, as
@@ -69,6 +75,13 @@ if(WIN32)
   # hosts load the library by that name.
   set_target_properties(DataCenter LogModule PROPERTIES PREFIX "")
   set_target_properties(DataCenter PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/DataCenter.def)
+  # Each DLL's PDB beside it, named in its debug directory by file name only
+  # (not the build machine's path), so a debugger finds it next to the DLL
+  # or on a symbol server by that name with the GUID and age.
+  foreach(module DataCenter LogModule)
+    target_link_options(${module} PRIVATE -Wl,--pdb=$<TARGET_FILE_DIR:${module}>/$<TARGET_FILE_BASE_NAME:${module}>.pdb
+                                          -Wl,--Xlink=/pdbaltpath:%_PDB%)
+  endforeach()
 else()
   target_link_options(DataCenter PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/DataCenter.map -Wl,--no-undefined)
   set_target_properties(DataCenter PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/DataCenter.map)
