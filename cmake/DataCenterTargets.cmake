@@ -99,13 +99,15 @@ if(WIN32)
   dc_version_resource(DataCenter "DataCenter client state store")
   dc_version_resource(LogModule "DataCenter trace log")
   set_target_properties(DataCenter PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/DataCenter.def)
-  # Each DLL's PDB beside it, named in its debug directory by file name only
-  # (not the build machine's path), so a debugger finds it next to the DLL
-  # or on a symbol server by that name with the GUID and age.
-  foreach(module DataCenter LogModule)
-    target_link_options(${module} PRIVATE -Wl,--pdb=$<TARGET_FILE_DIR:${module}>/$<TARGET_FILE_BASE_NAME:${module}>.pdb
-                                          -Wl,--Xlink=/pdbaltpath:%_PDB%)
-  endforeach()
+  if(MINGW AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Each DLL's PDB beside it, named in its debug directory by file name
+    # only (not the build machine's path), so a debugger finds it next to
+    # the DLL or on a symbol server by that name with the GUID and age.
+    foreach(module DataCenter LogModule)
+      target_link_options(${module} PRIVATE -Wl,--pdb=$<TARGET_FILE_DIR:${module}>/$<TARGET_FILE_BASE_NAME:${module}>.pdb
+                                            -Wl,--Xlink=/pdbaltpath:%_PDB%)
+    endforeach()
+  endif()
 else()
   target_link_options(DataCenter PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/DataCenter.map -Wl,--no-undefined)
   # libDataCenter.so.<major> (the SONAME: what a runtime-only install has
