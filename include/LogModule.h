@@ -26,7 +26,14 @@
 #else
 #define LOGMODULE_API __declspec(dllimport)
 #endif
+#if defined(__clang__)
+// clang checks the one printf language on every target.
+#define LOGMODULE_PRINTF(f, a) __attribute__((format(printf, f, a)))
+#else
+// The library formats with MinGW-w64's C99 printf, not the system's: GCC's
+// plain printf checks would hold formats to the system's dialect.
 #define LOGMODULE_PRINTF(f, a) __attribute__((format(gnu_printf, f, a)))
+#endif
 #else
 /// Gives the library's functions default visibility (dllexport in the
 /// library and dllimport in a host on Windows).

@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# DC_JOBS caps the parallel jobs on a shared machine.
+jobs=${DC_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # One closing line for the whole run: the legs that passed and whether one
 # failed (a failing leg stops the run).
