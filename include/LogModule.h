@@ -16,7 +16,13 @@
 #else
 #define LOGMODULE_API __declspec(dllimport)
 #endif
+// MinGW checks the format as its own printf reads it; Visual C++ has no such
+// attribute, and clang for the Microsoft ABI knows no gnu_printf.
+#if defined(__MINGW32__)
 #define LOGMODULE_PRINTF(f, a) __attribute__((format(gnu_printf, f, a)))
+#else
+#define LOGMODULE_PRINTF(f, a)
+#endif
 #else
 #define LOGMODULE_API __attribute__((visibility("default")))
 #define LOGMODULE_PRINTF(f, a) __attribute__((format(printf, f, a)))
