@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Uses each release file of tools/release.sh as a host would, from an empty
 # folder it is unpacked into, and nothing of the build trees:
-#   - each Windows archive (x64, x86): its DLLs beside a C host and a
-#     Microsoft-ABI host that links the archive's LogModule.lib, both run
-#     under Wine, and a CMake host project built with the MinGW toolchain
-#     against the archive's package;
+#   - each Windows archive (x64, x86): its DLLs beside a C host, and two
+#     CMake host projects built against the archive's package, the
+#     Microsoft-ABI host as a Visual C++ project (clang-cl, LogModule.lib)
+#     and tests/install with the MinGW toolchain, all three run under Wine;
 #   - the Linux archive and the Debian packages (extracted with dpkg-deb,
 #     never installed): a CMake host and a pkg-config host, both run;
 #   - lintian on the Debian packages: no error, and no warning but those
@@ -45,17 +45,18 @@ pkg_config_host() {
   env "$@" "$out"
 }
 
+# A host project configured against an unpacked package and built.
 cmake_host() {
-  local dir=$1; shift
-  cmake -S tests/install -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  local source=$1 dir=$2; shift 2
+  cmake -S "$source" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$dir" >/dev/null
 }
 
 windows() {
-  local arch=$1 tree triple cpu msvc_triple machine
+  local arch=$1 tree triple cpu machine
   case "$arch" in
-    x64) tree=windows triple=x86_64-w64-mingw32 cpu=x86_64 msvc_triple=x86_64-pc-windows-msvc machine=i386:x86-64 ;;
-    x86) tree=windows-x86 triple=i686-w64-mingw32 cpu=i686 msvc_triple=i686-pc-windows-msvc machine=i386 ;;
+    x64) tree=windows triple=x86_64-w64-mingw32 cpu=x86_64 machine=i386:x86-64 ;;
+    x86) tree=windows-x86 triple=i686-w64-mingw32 cpu=i686 machine=i386 ;;
   esac
   echo "== release: windows-$arch"
   local dir pkg name=DataCenter-$version-windows-$arch
@@ -82,17 +83,16 @@ windows() {
     tests/c_host/c_host.c -o "$host/c_host.exe" -luuid
   (cd "$host" && wine c_host.exe) | tail -1
 
+  # The Microsoft-ABI host as a Visual C++ project builds it: clang-cl
+  # (MSVC set), the package's LogModule.lib, the DLLs copied by the package.
   llvm-dlltool -m "$machine" -k -d "tests/msvc/kernel32-$arch.def" -l "$dir/kernel32.lib"
-  clang++ --target="$msvc_triple" -std=c++11 -O1 -ffreestanding -fno-exceptions -fno-rtti -fno-builtin \
-    -Wall -Wextra -Werror -isystem tests/msvc/sdk -I"$pkg/include/datacenter" -DDC_LINKED_LOGMODULE \
-    -c tests/msvc/msvc_host.cpp -o "$dir/msvc_host.obj"
-  lld-link /nologo /entry:HostMain /subsystem:console /nodefaultlib /out:"$host/msvc_host.exe" \
-    "$dir/msvc_host.obj" "$dir/kernel32.lib" "$pkg/lib/LogModule.lib"
-  (cd "$host" && wine msvc_host.exe) | tail -1
+  cmake_host tests/release/vc_host "$dir/vc-host" --toolchain "$root/tests/release/vc_host/toolchain.cmake" \
+    -DVC_ARCH="$arch" -DKERNEL32_LIB="$dir/kernel32.lib" -DDataCenter_DIR="$pkg/lib/cmake/DataCenter"
+  (cd "$dir/vc-host" && wine vc_host.exe) | tail -1
 
   # A MinGW host links its own runtime statically, as the DLLs do, so that
   # nothing but the archive's DLLs sits beside it.
-  cmake_host "$dir/cmake-host" --toolchain "$root/cmake/mingw-w64-$cpu.cmake" \
+  cmake_host tests/install "$dir/cmake-host" --toolchain "$root/cmake/mingw-w64-$cpu.cmake" \
     -DDataCenter_DIR="$pkg/lib/cmake/DataCenter" -DCMAKE_EXE_LINKER_FLAGS=-static
   (cd "$dir/cmake-host" && wine installed_host.exe)
 }
@@ -107,7 +107,7 @@ linux() {
     lib/libLogModule.so lib/cmake/DataCenter/DataCenterConfig.cmake lib/pkgconfig/datacenter.pc \
     share/doc/DataCenter/README.md share/doc/DataCenter/CHANGELOG.md
   if [ -n "$(api_reference)" ]; then needs "$pkg" share/doc/DataCenter/docs/api/html/index.html; fi
-  cmake_host "$dir/cmake-host" -DCMAKE_PREFIX_PATH="$pkg"
+  cmake_host tests/install "$dir/cmake-host" -DCMAKE_PREFIX_PATH="$pkg"
   "$dir/cmake-host/installed_host"
   # No LD_LIBRARY_PATH: the run path of the .pc file's flags finds LogModule.
   pkg_config_host "$pkg/lib/pkgconfig" "$dir/pc_host"
@@ -132,7 +132,7 @@ deb() {
   runtime_libs=$(dpkg-deb -c build/libdatacenter[0-9]*_"$version"-*.deb | awk '{print $6}' | grep "/lib/$multiarch/" | sort)
   grep -q "libDataCenter.so.[0-9]*$" <<<"$runtime_libs" || die "the runtime package has no libDataCenter.so.N"
   if grep -q '\.so$' <<<"$runtime_libs"; then die "the runtime package holds a development link"; fi
-  cmake_host "$dir/cmake-host" -DCMAKE_PREFIX_PATH="$usr"
+  cmake_host tests/install "$dir/cmake-host" -DCMAKE_PREFIX_PATH="$usr"
   "$dir/cmake-host/installed_host"
   # A system folder gets no run path in the .pc file; outside the system,
   # a user of the extracted tree points the loader at it.
