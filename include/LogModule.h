@@ -27,12 +27,16 @@
 #define LOGMODULE_API __declspec(dllimport)
 #endif
 #if defined(__clang__)
-// clang checks the one printf language on every target.
+// clang checks the one printf language on every target (and, for the
+// Microsoft ABI, knows no gnu_printf).
 #define LOGMODULE_PRINTF(f, a) __attribute__((format(printf, f, a)))
-#else
+#elif defined(__MINGW32__)
 // The library formats with MinGW-w64's C99 printf, not the system's: GCC's
 // plain printf checks would hold formats to the system's dialect.
 #define LOGMODULE_PRINTF(f, a) __attribute__((format(gnu_printf, f, a)))
+#else
+// Visual C++ has no such attribute.
+#define LOGMODULE_PRINTF(f, a)
 #endif
 #else
 /// Gives the library's functions default visibility (dllexport in the
