@@ -1,6 +1,7 @@
 # Cross-builds the 32-bit Windows library (x86) and its test programs with
-# Debian's i686 MinGW-w64 compiler, posix thread model
-# (g++-mingw-w64-i686-posix), and runs the programs under 32-bit Wine.
+# clang for i686-w64-mingw32 and the libstdc++ of Debian's i686 MinGW-w64
+# GCC, posix thread model (g++-mingw-w64-i686-posix), and runs the programs
+# under 32-bit Wine.
 #
 #   cmake -S . -B build/windows-x86 --toolchain cmake/mingw-w64-i686.cmake
 #

@@ -3,7 +3,8 @@
 #include "frame/class_factory.h"
 
 #ifdef _WIN32
-#define DC_EXPORT extern "C" __declspec(dllexport)
+// The SDK headers declare both already; cmake/DataCenter.def exports them.
+#define DC_EXPORT extern "C"
 #else
 #define DC_EXPORT extern "C" __attribute__((visibility("default")))
 typedef void* HINSTANCE;

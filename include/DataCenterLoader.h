@@ -48,7 +48,7 @@ inline const char* LoadErrorText(LoadError error) {
 #ifdef _WIN32
 #define DC_DEFAULT_LIBRARY "DataCenter.dll"
 #else
-#define DC_DEFAULT_LIBRARY "libDataCenter.so"
+#define DC_DEFAULT_LIBRARY "libDataCenter.so.1"
 #endif
 
 // One reference to a data center; releases it when destroyed or reset.

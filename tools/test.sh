@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs every test leg: an optimised build and a sanitizer build on Linux, and
 # the Windows build (DataCenter.dll cross-built with MinGW-w64) with its test
-# programs and the sample host run under Wine. Installs what it needs first.
+# programs and the sample host run under Wine, the release files made from
+# those trees and used by hosts, and the fuzzer. Installs what it needs first.
 # Build trees go under build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# DC_JOBS caps the parallel jobs on a shared machine.
+jobs=${DC_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # One closing line for the whole run: the legs that passed and whether one
 # failed (a failing leg stops the run).
@@ -104,6 +106,19 @@ windows_leg() {
 
 windows_leg windows x86_64-w64-mingw32
 windows_leg windows-x86 i686-w64-mingw32
+
+# The release files (tools/release.sh), made from the trees above, each used
+# by hosts from the folder it is unpacked into (tests/release/run.sh).
+release_leg() {
+  local start=$SECONDS
+  tools/deps.sh release
+  echo "== release files"
+  DC_JOBS=$jobs tools/release.sh
+  WINEDEBUG=-all tests/release/run.sh
+  echo "release leg: $((SECONDS - start)) s"
+}
+release_leg
+passed=$((passed + 1))
 
 # The fuzzer (clang, libFuzzer): runs every input of fuzz/corpus, then fuzzes for a
 # bounded time (DC_FUZZ_SECONDS, default 55). Longer runs: see the README.

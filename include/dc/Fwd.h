@@ -1,23 +1,26 @@
-// Forward declarations of every interface of the data center, so that each
-// subsystem header can name the others' pointer types without including them.
+/// @file
+/// Forward declarations of every interface of the data center, so that each
+/// subsystem header can name the others' pointer types without including
+/// them, and the macro that places an interface's destructor entry.
+///
+/// Every operation uses the COM calling convention (STDMETHODCALLTYPE:
+/// __stdcall on 32-bit x86, the platform's one convention elsewhere), so
+/// that Visual C++, GCC, Clang and a C caller pass arguments the same way.
+/// The one exception is the variadic CheckPermissions, which C requires to
+/// be __cdecl (the caller pops what it pushed).
 #ifndef DATACENTER_DC_FWD_H_
 #define DATACENTER_DC_FWD_H_
 
 #include "dc/Com.h"
 
-// Every operation uses the COM calling convention (STDMETHODCALLTYPE:
-// __stdcall on 32-bit x86, the platform's one convention elsewhere), so
-// that Visual C++, GCC, Clang and a C caller pass arguments the same way.
-// The one exception is the variadic CheckPermissions, which C requires to
-// be __cdecl (the caller pops what it pushed).
-//
-// DC_DESTRUCTOR_ENTRY(I) marks the one table entry where an interface has
-// its destructor. Visual C++ gives a virtual destructor one entry; the
-// Itanium C++ ABI (GCC, Clang, MinGW-w64) gives it two, which would move
-// every later operation one slot on. So Visual C++ sees the destructor
-// there and every other compiler one placeholder entry that does nothing,
-// and a destructor that is not virtual. Both are protected: a host never
-// deletes an entity; the library destroys each through its own type.
+/// DC_DESTRUCTOR_ENTRY(Interface) marks the one table entry where an
+/// interface has its destructor. Visual C++ gives a virtual destructor one
+/// entry; the Itanium C++ ABI (GCC, Clang, MinGW-w64) gives it two, which
+/// would move every later operation one slot on. So Visual C++ sees the
+/// destructor there and every other compiler one placeholder entry
+/// (`InterfaceDestructor`, which does nothing) and a destructor that is not
+/// virtual. Both are protected: a host never deletes an entity nor calls
+/// the placeholder; the library destroys each entity through its own type.
 #if defined(_MSC_VER)
 #define DC_DESTRUCTOR_ENTRY(Interface) \
  protected:                            \

@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "DataCenterC.h"
+#include "dc/Version.h"
 
 #ifdef _WIN32
 #define DC_OPEN(path) ((void*)LoadLibraryA(path))
@@ -243,6 +244,6 @@ int main(void) {
   CHECK(IDataCenter_GetFriend(dc, 101) == NULL);
   CHECK(IDataCenter_Release(dc) == 0);
 
-  printf("c host: %d passed, %d failed\n", passed, failed);
+  printf("c host (DataCenter %s): %d passed, %d failed\n", DC_VERSION_STRING, passed, failed);
   return failed == 0 ? 0 : 1;
 }

@@ -56,7 +56,8 @@ TEST_F(Colleagues, CurrentCompanyIsAnIdThatMayNameNoCompanyYet) {
   // The id survives the list being emptied, and ClearAllData too.
   dc->ClearAllData();
   EXPECT_EQ(dc->GetCurrentCompany(), nullptr);
-  EXPECT_EQ(dc->GetCurrentCompany(), dc->AddCompany(99, false));
+  company = dc->AddCompany(99, false);
+  EXPECT_EQ(dc->GetCurrentCompany(), company);
 }
 
 TEST_F(Colleagues, ColleaguesAreFoundOrCreatedAndListedInIdOrder) {

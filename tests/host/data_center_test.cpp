@@ -134,7 +134,9 @@ TEST_F(FilledDataCenter, UninitEmptiesEveryStoreAndKeepsTheSessionState) {
   EXPECT_EQ(dc->GetNetworkRoutingParam()->GetRoutingParam1(), 101u);
   EXPECT_EQ(dc->GetVoiceSession()->GetVoiceNumber1(), 102u);
   EXPECT_EQ(dc->GetCurrentCompany(), nullptr);
-  EXPECT_EQ(dc->GetCurrentCompany(), dc->AddCompany(1, true)) << "the current company id is kept";
+  // The company is added first (argument order is the compiler's choice).
+  ICompany* company = dc->AddCompany(1, true);
+  EXPECT_EQ(dc->GetCurrentCompany(), company) << "the current company id is kept";
   EXPECT_STREQ(dc->GetQZDepartmentName(13), "department");
   EXPECT_EQ(dc->GetIdFlag(14, 0), 3);
   EXPECT_EQ(dc->GetMarkedIdFlag(15), 4);

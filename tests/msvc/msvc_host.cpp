@@ -11,6 +11,9 @@
 // convention (x86), fails: the operations right after each destructor entry,
 // both overload groups, the vector operations and the variadic check.
 #include "DataCenter.h"
+#ifdef DC_LINKED_LOGMODULE
+#include "LogModule.h"
+#endif
 
 extern "C" {
 // What the compiler may call for copies and clears, and the marker of a
@@ -85,14 +88,20 @@ void CountLine(void*, unsigned int level, unsigned int module, int, const char*)
 }
 
 // Visual C++ cannot call LogModule's C++ entry (its names belong to the
-// library's own C++ ABI); the C one installs the same sink.
+// library's own C++ ABI); the C one installs the same sink. Built with
+// DC_LINKED_LOGMODULE, the host links the package's LogModule.lib and calls
+// it through the import, as a Visual C++ project that links LogModule does.
 void TraceSink(IDataCenter* dc) {
   typedef void (*SinkFn)(void*, unsigned int, unsigned int, int, const char*);
   typedef void (*SetSinkFn)(SinkFn, void*);
+#ifdef DC_LINKED_LOGMODULE
+  SetSinkFn set_sink = &QzLogSetSinkC;
+#else
   HMODULE log_module = LoadLibraryA("LogModule.dll");
   SetSinkFn set_sink =
       log_module != nullptr ? reinterpret_cast<SetSinkFn>(reinterpret_cast<void*>(GetProcAddress(log_module, "QzLogSetSinkC")))
                             : nullptr;
+#endif
   CHECK(set_sink != nullptr);
   if (set_sink == nullptr) return;
   set_sink(CountLine, nullptr);

@@ -3,7 +3,9 @@
 #include "dc/Com.h"
 
 #ifdef _WIN32
-#define REFUSING_EXPORT extern "C" __declspec(dllexport)
+// The SDK headers declare DllGetClassObject already; refusing_module.def
+// exports it, as cmake/DataCenter.def does for the component.
+#define REFUSING_EXPORT extern "C"
 #else
 #define REFUSING_EXPORT extern "C" __attribute__((visibility("default")))
 #endif

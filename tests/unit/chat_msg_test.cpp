@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "messages/single_msg.h"
@@ -14,7 +15,14 @@ namespace {
 template <typename M>
 class ChatMsgTest : public ::testing::Test {};
 using ChatMsgClasses = ::testing::Types<qz::CMessageSingleItem, qz::CMessageTgroupItem>;
-TYPED_TEST_SUITE(ChatMsgTest, ChatMsgClasses);
+// Names each instance by its class, not by its index in the list.
+struct ChatMsgClassName {
+  template <typename M>
+  static std::string GetName(int) {
+    return std::is_same<M, qz::CMessageSingleItem>::value ? "Single" : "Tgroup";
+  }
+};
+TYPED_TEST_SUITE(ChatMsgTest, ChatMsgClasses, ChatMsgClassName);
 
 struct NumberField {
   const char* name;

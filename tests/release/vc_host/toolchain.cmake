@@ -1,0 +1,20 @@
+# clang-cl for a Windows target, as a Visual C++ host's CMake sees it (MSVC
+# is set); the compiler checks compile only, there being no Windows SDK.
+set(CMAKE_SYSTEM_NAME Windows)
+if(NOT VC_ARCH STREQUAL "x86")
+  set(CMAKE_SYSTEM_PROCESSOR AMD64)
+  set(vc_target x86_64-pc-windows-msvc)
+else()
+  set(CMAKE_SYSTEM_PROCESSOR X86)
+  set(vc_target i686-pc-windows-msvc)
+endif()
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VC_ARCH)
+find_program(CMAKE_CXX_COMPILER NAMES clang-cl clang-cl-14 REQUIRED)
+find_program(CMAKE_LINKER NAMES lld-link lld-link-14 REQUIRED)
+find_program(CMAKE_AR NAMES llvm-lib llvm-lib-14 REQUIRED)
+find_program(CMAKE_MT NAMES llvm-mt llvm-mt-14)
+set(CMAKE_CXX_COMPILER_TARGET ${vc_target})
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+# No SDK libraries beyond the kernel32 the project links, and no manifest.
+set(CMAKE_CXX_STANDARD_LIBRARIES "" CACHE STRING "" FORCE)
+set(CMAKE_EXE_LINKER_FLAGS_INIT /MANIFEST:NO)
