@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, when it is missing (Debian,
-# as root through apt-get). Usage: tools/deps.sh [linux|windows|windows-x86|fuzz|bench]...
+# as root through apt-get). Usage: tools/deps.sh [linux|windows|windows-x86|fuzz|bench|docs]...
 set -euo pipefail
 
 want=()
@@ -13,6 +13,8 @@ for leg in "${@:-linux}"; do
     windows-x86) want+=(cmake make g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest wine wine32:i386 clang lld llvm) ;;
     fuzz) want+=(clang libclang-rt-14-dev) ;;
     bench) want+=(libbenchmark-dev libsqlite3-dev) ;;
+    # The API reference, and the browser that checks how it renders.
+    docs) want+=(cmake make doxygen python3 chromium) ;;
     *) echo "deps.sh: unknown leg $leg" >&2; exit 2 ;;
   esac
 done
