@@ -63,10 +63,6 @@ if not exist "%~f1" (
   echo register_com.cmd: "%~f1" does not exist 1>&2
   exit /b 2
 )
-if exist "%~f1\" (
-  echo register_com.cmd: "%~f1" is a folder: give the path of DataCenter.dll 1>&2
-  exit /b 2
-)
 reg add "%KEY%" /ve /d "DataCenter" /f %VIEW% >nul
 if errorlevel 1 exit /b 1
 reg add "%KEY%\InprocServer32" /ve /d "%~f1" /f %VIEW% >nul
