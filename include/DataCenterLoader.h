@@ -95,13 +95,12 @@ class DataCenterHandle {
   DataCenterHandle(const DataCenterHandle&) = delete;
   DataCenterHandle& operator=(const DataCenterHandle&) = delete;
 
-  /// @name Access
   /// The data center held (borrowed: the handle keeps its reference), or null.
-  ///@{
   IDataCenter* get() const { return center_; }
+  /// The data center held, for calls through the handle; null when empty.
   IDataCenter* operator->() const { return center_; }
+  /// Whether the handle holds a data center.
   explicit operator bool() const { return center_ != nullptr; }
-  ///@}
 
   /// Releases the data center now (the last reference destroys it); a
   /// second call releases nothing.
