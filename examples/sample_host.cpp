@@ -52,6 +52,9 @@ void ShowContacts(IDataCenter* dc) {
   dc->CheckAndCreateStrangerFriend(4002);  // known nowhere: named by its id
   dc->RemoveFriend(2002);                  // stays known, as a stranger
 
+  // The data center stores the status byte the host's network layer sets;
+  // this tour uses 1 for online, 3 for away and 6 for offline.
+  std::printf("status codes: 0 never set, 1 online, 3 away, 6 offline\n");
   IFriendGroup* groups[8] = {};
   const uint32_t group_count = dc->GetAllFriendGroup(groups, 8);
   for (uint32_t i = 0; i < group_count; ++i) {
@@ -185,7 +188,8 @@ void ShowNoticesAndRecent(IDataCenter* dc) {
 
   IOfficialAccountMsg* latest[2] = {};
   const uint32_t latest_count = account->GetLatestOfficialAccountMsgsDesc(latest, 2);
-  std::printf("%s: %u messages, latest at %u\n", account->GetOfficialAccountTextA(), dc->GetOfficialAccountMsgCount(88), account->GetLatestMsgTime());
+  std::printf("%s: %u messages, latest at %u; the newest %u:\n", account->GetOfficialAccountTextA(),
+              dc->GetOfficialAccountMsgCount(88), account->GetLatestMsgTime(), latest_count);
   for (uint32_t i = 0; i < latest_count; ++i)
     std::printf("  #%u %s (%u items: %s)\n", latest[i]->GetAccountMsgID(), latest[i]->GetAccountMsgText1(), latest[i]->GetAccountMsgItemCount(),
                 latest[i]->GetAccountMsgItemText1(0));
@@ -269,7 +273,8 @@ void ShowClassroom(IDataCenter* dc) {
   room->SetBasicPermissionBits(&basic, 1);
   const uint32_t none = 0;  // ...but not on students (role 3) for role 1
   room->SetRolePermissionBits(1, 3, &none, 1);
-  std::printf("  permission 5 for me: %s, on Amy: %s\n", room->CheckPermission(5, 0, 1) ? "yes" : "no",
+  std::printf("  permission 5 (given to everyone, withheld from role 1 over students):"
+              " for me %s, for me on student Amy %s\n", room->CheckPermission(5, 0, 1) ? "yes" : "no",
               room->CheckUserPermission(5, room->GetChannelUser(5001)) ? "yes" : "no");
   ShowClassroomLists(room);
   ShowProgramme(room);
@@ -312,8 +317,9 @@ int main(int argc, char** argv) {
   Section("Signing out");
   // Uninit empties the stores and keeps the session values.
   dc->Uninit();
-  std::printf("after sign-out: %u friends, %u recent contacts, still signed in as %u\n", dc->GetAllFriendCount(true),
-              dc->GetRecentAccessCount(), dc->GetMyselfUser()->GetUserID());
+  std::printf("after sign-out: %u friends, %u recent contacts; the signed-in user's record is a session value"
+              " and keeps id %u until the host sets another\n",
+              dc->GetAllFriendCount(true), dc->GetRecentAccessCount(), dc->GetMyselfUser()->GetUserID());
   IDataCenter* last = dc.release();
   // ULONG is unsigned long in the Windows SDK and 32 bits wide everywhere.
   std::printf("released, count %u\n", static_cast<uint32_t>(last->Release()));

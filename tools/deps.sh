@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, when it is missing (Debian,
-# as root through apt-get). Usage: tools/deps.sh [linux|windows|windows-x86|fuzz|bench|release]...
+# as root through apt-get). Usage: tools/deps.sh [linux|windows|windows-x86|fuzz|bench|release|docs]...
 set -euo pipefail
 
 want=()
@@ -15,6 +15,8 @@ for leg in "${@:-linux}"; do
     bench) want+=(libbenchmark-dev libsqlite3-dev) ;;
     # The release files and their checks (tools/release.sh, tests/release/run.sh).
     release) want+=(zip unzip dpkg-dev lintian llvm clang lld pkg-config) ;;
+    # The API reference, and the browser that checks how it renders.
+    docs) want+=(cmake make doxygen python3 chromium) ;;
     *) echo "deps.sh: unknown leg $leg" >&2; exit 2 ;;
   esac
 done

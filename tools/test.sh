@@ -20,6 +20,26 @@ finish() {
 }
 trap finish EXIT
 
+# The API reference: built from the headers, failing on any Doxygen warning
+# (an undocumented interface or operation, a broken reference), then opened
+# in headless Chromium to check that the main page names every interface and
+# that interface pages show their operations with their table entries.
+docs_leg() {
+  tools/deps.sh docs
+  echo "== docs"
+  cmake -S . -B build/docs -DDC_BUILD_TESTS=OFF -DDC_BUILD_EXAMPLES=OFF >/dev/null
+  cmake --build build/docs --target docs
+  python3 tests/docs/doxygen_filter_test.py
+  python3 tools/check_reference.py build/docs/docs/html --screenshot build/docs/reference.png
+  passed=$((passed + 1))
+}
+
+# `tools/test.sh docs` runs the docs leg alone.
+if [ "${1:-}" = docs ]; then
+  docs_leg
+  exit 0
+fi
+
 tools/deps.sh linux windows windows-x86
 
 leg() {
@@ -44,6 +64,7 @@ check_exports() {
 leg release Release
 check_exports release
 passed=$((passed + 1))
+docs_leg
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 leg sanitize RelWithDebInfo -DDC_SANITIZE=ON
 passed=$((passed + 1))
 

@@ -818,12 +818,9 @@ struct ITgroupChannel {
   virtual void STDMETHODCALLTYPE SetChannelValueZ(uint32_t value) = 0;
   ///@}
 
-  /// @name Destructor entry
-  /// The table's destructor entry (outside Visual C++ a placeholder that
-  /// does nothing). Only the data center destroys a channel.
-  ///@{
+  // The table's destructor entry (outside Visual C++ a placeholder that
+  // does nothing): only the data center destroys a channel.
   DC_DESTRUCTOR_ENTRY(ITgroupChannel)
-  ///@}
 
   /// Removes every keyed value (see SetKeyedValue).
   virtual void STDMETHODCALLTYPE ClearKeyedValues() = 0;

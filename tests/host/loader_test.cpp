@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -68,8 +69,35 @@ TEST(Loader, ReportsEachKindOfFailure) {
   EXPECT_EQ(module.Create(&handle), qz::LoadError::kClassNotAvailable);
   EXPECT_FALSE(handle);
   for (qz::LoadError error : {qz::LoadError::kNone, qz::LoadError::kLibraryNotFound, qz::LoadError::kEntryPointMissing,
-                              qz::LoadError::kClassNotAvailable, qz::LoadError::kNotLoaded})
+                              qz::LoadError::kClassNotAvailable, qz::LoadError::kNotLoaded, qz::LoadError::kNoHandle,
+                              qz::LoadError::kDependencyMissing})
     EXPECT_STRNE(qz::LoadErrorText(error), "unknown error");
+}
+
+// A host that ships the libraries in a folder of their own loads them by
+// full path, from wherever it runs.
+TEST(Loader, LoadsByFullPathFromAnotherFolder) {
+  qz::DataCenterModule module;
+  ASSERT_EQ(module.Load(DC_ELSEWHERE_PATH), qz::LoadError::kNone) << module.ErrorText();
+  EXPECT_STREQ(module.ErrorText(), "");
+  qz::DataCenterHandle handle;
+  ASSERT_EQ(module.Create(&handle), qz::LoadError::kNone);
+  handle->SetServerTime(1767225600u);
+  EXPECT_EQ(handle->GetServerTime(), 1767225600u);
+}
+
+// The host must learn which file is missing: the library, or one it needs.
+TEST(Loader, NamesTheMissingFile) {
+  qz::DataCenterModule module;
+  EXPECT_EQ(module.Load("no-such-directory/no-such-library"), qz::LoadError::kLibraryNotFound);
+  EXPECT_NE(std::string(module.ErrorText()).find("no-such-library"), std::string::npos) << module.ErrorText();
+  EXPECT_EQ(module.Load(DC_NEEDS_ABSENT_PATH), qz::LoadError::kDependencyMissing) << module.ErrorText();
+  EXPECT_FALSE(module.loaded());
+#ifdef _WIN32
+  EXPECT_NE(std::string(module.ErrorText()).find("(error 126)"), std::string::npos) << module.ErrorText();
+#else
+  EXPECT_NE(std::string(module.ErrorText()).find("dc_absent"), std::string::npos) << module.ErrorText();
+#endif
 }
 
 TEST(Loader, AMovedModuleKeepsTheLibraryLoaded) {

@@ -1,5 +1,7 @@
 // The chat message classes: body fields, extension data, the group
-// message's own fields and related lists, and deletion through either table.
+// message's own fields and related lists, and destruction through the
+// message's own type (a host never deletes one: the interfaces' destructors
+// are protected).
 #include <gtest/gtest.h>
 
 #include <cstdint>
