@@ -208,6 +208,56 @@ void Channel(IDataCenter* dc) {
   }
 }
 
+// A buffer the saved state goes into, as a host's file would.
+struct Bytes {
+  unsigned char data[1 << 16];
+  uint32_t size = 0;
+};
+Bytes g_saved;
+Bytes g_dumped;
+Bytes g_dumped_again;
+
+HRESULT STDMETHODCALLTYPE KeepBytes(void* context, const void* bytes, uint32_t size) {
+  Bytes& kept = *static_cast<Bytes*>(context);
+  if (size > sizeof kept.data - kept.size) return E_OUTOFMEMORY;
+  memcpy(kept.data + kept.size, bytes, size);
+  kept.size += size;
+  return S_OK;
+}
+
+bool SameBytes(const Bytes& a, const Bytes& b) {
+  if (a.size != b.size) return false;
+  for (uint32_t i = 0; i < a.size; ++i)
+    if (a.data[i] != b.data[i]) return false;
+  return true;
+}
+
+// The saved state through Visual C++'s tables: found at a pointer of its
+// own, saved, refused when torn, restored whole into a new data center.
+void State(IDataCenter* dc, IClassFactory* factory) {
+  IDataCenterState* state = nullptr;
+  CHECK(dc->QueryInterface(IID_IDataCenterState, reinterpret_cast<void**>(&state)) == S_OK);
+  CHECK(state != nullptr && static_cast<void*>(state) != static_cast<void*>(dc));
+  if (state == nullptr || static_cast<void*>(state) == static_cast<void*>(dc)) return;
+  dc->AddFriend(8, 801)->SetUserNickname("kept");
+  CHECK(state->SaveState(KeepBytes, &g_saved) == S_OK);
+  CHECK(state->DumpState(KeepBytes, &g_dumped) == S_OK);
+  CHECK(state->RestoreState(g_saved.data, g_saved.size - 1) == DC_E_STATE_MALFORMED);
+  IDataCenter* next = nullptr;
+  CHECK(factory->CreateInstance(nullptr, IID_IDataCenter, reinterpret_cast<void**>(&next)) == S_OK);
+  if (next != nullptr) {
+    IDataCenterState* nextState = nullptr;
+    CHECK(next->QueryInterface(IID_IDataCenterState, reinterpret_cast<void**>(&nextState)) == S_OK);
+    CHECK(nextState->RestoreState(g_saved.data, g_saved.size) == S_OK);
+    CHECK(nextState->DumpState(KeepBytes, &g_dumped_again) == S_OK);
+    CHECK(SameBytes(g_dumped, g_dumped_again));
+    CHECK(Same(next->GetFriend(801)->GetUserNickname(), "kept"));
+    CHECK(nextState->Release() == 1);
+    CHECK(next->Release() == 0);
+  }
+  CHECK(state->Release() == 1);
+}
+
 int Run() {
   HMODULE library = LoadLibraryA("DataCenter.dll");
   if (library == nullptr) {
@@ -223,7 +273,6 @@ int Run() {
   if (factory == nullptr) return 1;
   IDataCenter* dc = nullptr;
   CHECK(factory->CreateInstance(nullptr, IID_IDataCenter, reinterpret_cast<void**>(&dc)) == S_OK);
-  factory->Release();
   if (dc == nullptr) return 1;
 
   TraceSink(dc);
@@ -233,6 +282,8 @@ int Run() {
   Messages(dc);
   Notices(dc);
   Channel(dc);
+  State(dc, factory);
+  factory->Release();
   dc->ClearAllData();
   CHECK(dc->GetFriend(101) == nullptr);
   CHECK(dc->Release() == 0);
