@@ -327,19 +327,29 @@ IFriendUser* CDataCenterImpl::CheckAndCreateStrangerFriend(uint32_t userId) {
   return AddStrangerFriend(userId, id_text, id_text, 0);
 }
 
+// The first channel by key whose roster holds the user knows its names: the
+// registry's roster index names it at once, and the walk stays for when
+// the index could not be kept (an allocation failed).
 IFriendUser* CDataCenterImpl::AddStrangerFromChannels(uint32_t userId) {
+  if (channel_registry_.Fresh(tgroup_channels_)) {
+    CTgroupChannel* const channel = channel_registry_.FirstRosterHolding(userId);
+    return channel == nullptr ? nullptr : AddStrangerSeenIn(userId, *channel->GetChannelUser(userId));
+  }
   for (const auto& entry : tgroup_channels_) {
     if (entry.second == nullptr) {
       DC_TRACE("%s the tgroup[%u] channel ptr is null", "qz::CDataCenterImpl::CheckAndCreateStrangerFriend", entry.first);
       continue;
     }
     ITgroupUser* const seen = entry.second->GetChannelUser(userId);
-    if (seen == nullptr) continue;
-    // The classroom knows the user's names; its flag C stands in for the
-    // status a stranger record carries.
-    return AddStrangerFriend(userId, seen->GetUserNickname(), seen->GetUserAccount(), seen->GetUserFlagC());
+    if (seen != nullptr) return AddStrangerSeenIn(userId, *seen);
   }
   return nullptr;
+}
+
+IFriendUser* CDataCenterImpl::AddStrangerSeenIn(uint32_t userId, ITgroupUser& seen) {
+  // The classroom knows the user's names; its flag C stands in for the
+  // status a stranger record carries.
+  return AddStrangerFriend(userId, seen.GetUserNickname(), seen.GetUserAccount(), seen.GetUserFlagC());
 }
 
 const char* CDataCenterImpl::GetUserInfoTextByID(uint32_t userId) {

@@ -310,6 +310,7 @@ class CDataCenterImpl : public IDataCenter {
   // The stranger look-up's last source: the first channel whose roster
   // holds the user. Null when none does.
   IFriendUser* AddStrangerFromChannels(uint32_t userId);
+  IFriendUser* AddStrangerSeenIn(uint32_t userId, ITgroupUser& seen);
 
   // The first channel, in ascending tgroup id, that `predicate` accepts;
   // null entries are skipped with a trace line naming `operation`.
