@@ -310,24 +310,25 @@ void ChannelCounts(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kNanosecond);
 }
 
-// A user in no store: named by the id. The stranger made is removed again.
+// A stranger, once made, stays a stranger: every call asks about a new id.
+// A user in no store, named by the id.
 void People_StrangerFromNowhere(benchmark::State& state) {
   IDataCenter* dc = Classrooms(N(state));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(dc->CheckAndCreateStrangerFriend(5));
-    dc->RemoveFriend(5);
-  }
+  static uint32_t next = 3000000000u;
+  for (auto _ : state) benchmark::DoNotOptimize(dc->CheckAndCreateStrangerFriend(next++));
 }
 BENCHMARK(People_StrangerFromNowhere)->Apply(ChannelCounts);
 
-// A user seen in a random classroom's roster.
+// A user who has just joined a random classroom's roster (the join is
+// timed too).
 void People_StrangerFromRoster(benchmark::State& state) {
   IDataCenter* dc = Classrooms(N(state));
   scale::Draw draw(N(state));
+  static uint32_t next = 3500000000u;
   for (auto _ : state) {
-    const uint32_t id = RosterUserOf(draw.Next(), 1);
+    const uint32_t id = next++;
+    dc->GetTgroupChannel(IdOf(draw.Next()))->AddChannelUser(id);
     benchmark::DoNotOptimize(dc->CheckAndCreateStrangerFriend(id));
-    dc->RemoveFriend(id);
   }
 }
 BENCHMARK(People_StrangerFromRoster)->Apply(ChannelCounts);
