@@ -3,6 +3,9 @@
 // driven through the public interfaces. Each list lives in a channel of its
 // own, filled once per n. Operations that change a list take an entry out
 // and put it back, so that the list keeps its size across the timed loop.
+#include <malloc.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -22,7 +25,7 @@ IDataCenter* TheDataCenter() {
 // Ids of the n entries: spread out, so that none is next to another.
 uint32_t IdOf(uint64_t i) { return static_cast<uint32_t>(i * 7 + 1); }
 
-enum Family : uint32_t { kRoster = 1, kHands, kMic, kDoubleVideo, kInvitedVideo, kInvitedMic, kBoard, kPairs };
+enum Family : uint32_t { kRoster = 1, kHands, kMic, kDoubleVideo, kInvitedVideo, kInvitedMic, kBoard, kPairs, kStorm, kBulk };
 
 // The channel of `family` filled to n, built on first use.
 template <typename Fill>
@@ -162,6 +165,48 @@ void Channel_HandupRemoveAdd(benchmark::State& state) {
 }
 DC_SCALE(Channel_HandupRemoveAdd);
 
+// A storm of raises: the hand at the front is raised again (and so moves to
+// the back) and the front of the order is read, as a host redraws it after
+// each raise. The places the moved hands leave pile up at the front.
+void Channel_HandupRaiseFrontRead50(benchmark::State& state) {
+  ITGroupHandupList* hands = Hands(N);
+  uint32_t ids[50];
+  for (auto _ : state) {
+    hands->GetHandupOrder(ids, 1);
+    hands->AddToHandupOrder(ids[0]);
+    benchmark::DoNotOptimize(hands->GetHandupOrder(ids, 50));
+  }
+}
+DC_SCALE(Channel_HandupRaiseFrontRead50);
+
+// The front read alone, after the first third of the hands were raised
+// again in turn.
+void Channel_HandupRead50AfterStorm(benchmark::State& state) {
+  ITGroupHandupList* hands = Filled(kStorm, N, [](ITgroupChannel* c, uint64_t count) {
+                               ITGroupHandupList* list = c->GetHandupList();
+                               for (uint64_t i = 0; i < count; ++i) list->AddToHandupOrder(IdOf(i));
+                               for (uint64_t i = 0; i < count / 3; ++i) list->AddToHandupOrder(IdOf(i));
+                             })->GetHandupList();
+  uint32_t ids[50];
+  for (auto _ : state) benchmark::DoNotOptimize(hands->GetHandupOrder(ids, 50));
+}
+DC_SCALE(Channel_HandupRead50AfterStorm);
+
+// Alternated removal and read: the first hand is taken down, the front is
+// read, and the hand goes up again at the back.
+void Channel_HandupRemoveFrontRead50(benchmark::State& state) {
+  ITGroupHandupList* hands = Hands(N);
+  uint32_t ids[50];
+  for (auto _ : state) {
+    hands->GetHandupOrder(ids, 1);
+    const uint32_t id = ids[0];
+    hands->RemoveFromHandupOrder(id);
+    benchmark::DoNotOptimize(hands->GetHandupOrder(ids, 50));
+    hands->AddToHandupOrder(id);
+  }
+}
+DC_SCALE(Channel_HandupRemoveFrontRead50);
+
 // Mic order.
 void Channel_MicOrderIndex(benchmark::State& state) {
   ITGroupMicList* mic = Mic(N);
@@ -197,6 +242,20 @@ void Channel_MicMoveToFront(benchmark::State& state) {
   for (auto _ : state) mic->MoveMicOrderToFront(IdOf(draw.Next()));
 }
 DC_SCALE(Channel_MicMoveToFront);
+
+// The first entry taken off the mic order, the front read, the entry put
+// back at the back.
+void Channel_MicRemoveFrontRead50(benchmark::State& state) {
+  ITGroupMicList* mic = Mic(N);
+  ITgroupMicListOrderInfo* entries[50];
+  for (auto _ : state) {
+    const uint32_t id = mic->GetFirstMicOrderUserID();
+    mic->RemoveMicOrder(id);
+    benchmark::DoNotOptimize(mic->GetMicOrderEntries(entries, 50));
+    mic->AddMicOrder(id);
+  }
+}
+DC_SCALE(Channel_MicRemoveFrontRead50);
 
 void Channel_MicRoleCount(benchmark::State& state) {
   ITGroupMicList* mic = Mic(N);
@@ -275,6 +334,19 @@ void Channel_InvitedVideoRemoveAdd(benchmark::State& state) {
   }
 }
 DC_SCALE(Channel_InvitedVideoRemoveAdd);
+
+// The first invitation withdrawn, the front read, the user invited again.
+void Channel_InvitedVideoRemoveFrontRead50(benchmark::State& state) {
+  ITgroupInvitedVideoUserList* invited = InvitedVideo(N);
+  ITgroupInvitedVideoUser* users[50];
+  for (auto _ : state) {
+    const uint32_t id = invited->GetInvitedVideoUserAt(0)->GetUserID();
+    invited->RemoveInvitedVideoUser(id);
+    benchmark::DoNotOptimize(invited->GetAllInvitedVideoUsers(users, 50));
+    invited->AddInvitedVideoUser(id);
+  }
+}
+DC_SCALE(Channel_InvitedVideoRemoveFrontRead50);
 
 void Channel_InvitedMicIs(benchmark::State& state) {
   ITgroupInvitedMicUserList* invited = InvitedMic(N);
@@ -373,6 +445,45 @@ void Floor_StdMapStringEraseInsert(benchmark::State& state) {
   }
 }
 DC_SCALE(Floor_StdMapStringEraseInsert);
+
+// Heap bytes per record: what glibc malloc holds (chunks with their
+// headers) once n records are added to a fresh channel, divided by n, the
+// records' share of their lists' indexes included. The time of these cases
+// means nothing; the counter is the result.
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+template <typename Fill>
+void BytesPerRecord(benchmark::State& state, Fill fill) {
+  static uint32_t next_key = 3000000000u;  // beyond every family's channels
+  bool measured = false;
+  for (auto _ : state) {
+    if (measured) continue;
+    measured = true;
+    const uint32_t key = next_key++;
+    const std::size_t before = HeapInUse();
+    ITgroupChannel* channel = TheDataCenter()->AddTgroupChannel(key);
+    for (uint64_t i = 0; i < N; ++i) fill(channel, IdOf(i));
+    state.counters["bytes_per_record"] = static_cast<double>(HeapInUse() - before) / static_cast<double>(N);
+    TheDataCenter()->RemoveTgroupChannel(key);
+  }
+}
+
+void Bytes_RosterUser(benchmark::State& state) {
+  BytesPerRecord(state, [](ITgroupChannel* c, uint32_t id) { c->AddChannelUser(id); });
+}
+void Bytes_HandupOrderEntry(benchmark::State& state) {
+  BytesPerRecord(state, [](ITgroupChannel* c, uint32_t id) { c->GetHandupList()->AddToHandupOrder(id); });
+}
+void Bytes_MicOrderEntry(benchmark::State& state) {
+  BytesPerRecord(state, [](ITgroupChannel* c, uint32_t id) { c->GetMicList()->AddMicOrder(id); });
+}
+void Bytes_DoubleVideoUser(benchmark::State& state) {
+  BytesPerRecord(state, [](ITgroupChannel* c, uint32_t id) { c->GetDoubleVideoUserList()->AddDoubleVideoUser(id); });
+}
+BENCHMARK(Bytes_RosterUser)->Arg(100000);
+BENCHMARK(Bytes_HandupOrderEntry)->Arg(100000);
+BENCHMARK(Bytes_MicOrderEntry)->Arg(100000);
+BENCHMARK(Bytes_DoubleVideoUser)->Arg(100000);
 
 #undef N
 

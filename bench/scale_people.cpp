@@ -290,4 +290,47 @@ void People_AddRemoveRecentUser(benchmark::State& state) {
 }
 DC_SCALE(People_AddRemoveRecentUser);
 
+// Strangers made from the classrooms: n channels with a roster of four
+// each (at most 10^5 channels, a client's whole history of classrooms).
+constexpr uint32_t kRosterSize = 4;
+uint32_t RosterUserOf(uint64_t channel, uint32_t j) { return static_cast<uint32_t>(2000000000u + channel * kRosterSize + j); }
+
+IDataCenter* Classrooms(uint64_t n) {
+  static std::map<uint64_t, IDataCenter*> cache;
+  return Cached(cache, n, [](IDataCenter* dc, uint64_t count) {
+    for (uint64_t i = 0; i < count; ++i) {
+      ITgroupChannel* channel = dc->AddTgroupChannel(IdOf(i));
+      for (uint32_t j = 0; j < kRosterSize; ++j) channel->AddChannelUser(RosterUserOf(i, j));
+    }
+  });
+}
+
+void ChannelCounts(benchmark::internal::Benchmark* b) {
+  for (int64_t n : {1000, 10000, 100000}) b->Arg(n);
+  b->Unit(benchmark::kNanosecond);
+}
+
+// A stranger, once made, stays a stranger: every call asks about a new id.
+// A user in no store, named by the id.
+void People_StrangerFromNowhere(benchmark::State& state) {
+  IDataCenter* dc = Classrooms(N(state));
+  static uint32_t next = 3000000000u;
+  for (auto _ : state) benchmark::DoNotOptimize(dc->CheckAndCreateStrangerFriend(next++));
+}
+BENCHMARK(People_StrangerFromNowhere)->Apply(ChannelCounts);
+
+// A user who has just joined a random classroom's roster (the join is
+// timed too).
+void People_StrangerFromRoster(benchmark::State& state) {
+  IDataCenter* dc = Classrooms(N(state));
+  scale::Draw draw(N(state));
+  static uint32_t next = 3500000000u;
+  for (auto _ : state) {
+    const uint32_t id = next++;
+    dc->GetTgroupChannel(IdOf(draw.Next()))->AddChannelUser(id);
+    benchmark::DoNotOptimize(dc->CheckAndCreateStrangerFriend(id));
+  }
+}
+BENCHMARK(People_StrangerFromRoster)->Apply(ChannelCounts);
+
 }  // namespace

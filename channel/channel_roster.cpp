@@ -44,6 +44,7 @@ ITgroupUser* CTgroupChannel::AddChannelUser(uint32_t userId) {
     DC_TRACE("%s new channel user[%u] failed.", "qz::CTgroupChannel::AddChannelUser", userId);
     return nullptr;
   }
+  if (state_watch_ != nullptr) state_watch_->OnRosterChanged(*this, userId, true);
   return added;
 }
 
@@ -65,11 +66,13 @@ void CTgroupChannel::RemoveChannelUser(uint32_t userId) {
   const auto found = users_.find(userId);
   if (found == users_.end()) return;
   if (found->second->GetUserMark() == 1) --marked_user_count_;
+  if (state_watch_ != nullptr) state_watch_->OnRosterChanged(*this, userId, false);
   users_.erase(found);
 }
 
 void CTgroupChannel::RemoveAllChannelUsers() {
   roster_number_ = 0;
+  if (state_watch_ != nullptr) ForEachChannelUserId([this](uint32_t id) { state_watch_->OnRosterChanged(*this, id, false); });
   users_.clear();
   marked_user_count_ = 0;
 }

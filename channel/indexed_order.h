@@ -9,9 +9,18 @@
 // change under an entry (the host renames records through their setters):
 // Rekey moves the entry between chains without allocating.
 //
+// Every live slot also names the live slot behind it, so reading the first
+// k entries costs O(k) however many gaps lie among them: a storm of
+// re-raised hands leaves a gap at the front for every raise, and a reader
+// that skipped them would pay for the whole storm on every redraw.
+//
 // Growth allocates (Reserve); everything else never does, so a caller that
 // reserves before it takes anything away can fail without a change. Dead
-// slots are squeezed out in place by Tidy, or when an end runs out of room.
+// slots are squeezed out in place by Tidy once they outnumber the live
+// ones, or when an end runs out of room; either costs what the order
+// holds, so each removal pays O(1) for them overall. Tidy also moves an
+// order that has shrunk far below its array into a smaller one (and keeps
+// the old one should that allocation fail).
 #ifndef DATACENTER_CHANNEL_INDEXED_ORDER_H_
 #define DATACENTER_CHANNEL_INDEXED_ORDER_H_
 
@@ -31,6 +40,16 @@ struct CIdHash {
 // The value of an order that holds nothing but its keys.
 struct CNoValue {};
 
+// Where a slot keeps its value; an order of bare keys spends no byte on it.
+template <typename Value>
+struct CSlotValue {
+  Value value{};
+};
+template <>
+struct CSlotValue<CNoValue> {
+  static inline CNoValue value{};
+};
+
 template <typename Key, typename Value, typename Hash>
 class CIndexedOrder {
  public:
@@ -47,6 +66,8 @@ class CIndexedOrder {
     std::swap(begin_, other.begin_);
     std::swap(end_, other.end_);
     std::swap(live_, other.live_);
+    std::swap(head_, other.head_);
+    std::swap(tail_, other.tail_);
     std::swap(fronts_, other.fronts_);
   }
 
@@ -75,6 +96,7 @@ class CIndexedOrder {
     // Without gaps (no entry has left since the last squeeze) the slot is
     // plain arithmetic.
     if (end_ - begin_ == live_) return begin_ + position;
+    if (position == 0) return head_;
     uint32_t slot = 0;
     uint32_t step = 1;
     while (step * 2 <= Capacity()) step *= 2;
@@ -99,7 +121,7 @@ class CIndexedOrder {
     if (live_ == 0) begin_ = end_ = (fronts_ || atFront) ? Capacity() / 2 : 0;
     if (atFront ? begin_ > 0 : end_ < Capacity()) return true;
     if (atFront) fronts_ = true;
-    const uint32_t slack = live_ < 16 ? 8 : live_ / 2;
+    const uint32_t slack = Slack();
     const uint32_t front = fronts_ ? slack : 0;
     const uint32_t wanted = front + live_ + slack;
     if (wanted <= Capacity()) {
@@ -128,7 +150,15 @@ class CIndexedOrder {
     Slot& s = slots_[slot];
     s.key = key;
     s.value = std::move(value);
-    s.live = true;
+    if (atFront) {
+      s.behind = head_;
+      head_ = slot;
+      if (tail_ == kNone) tail_ = slot;
+    } else {
+      s.behind = kNone;
+      if (tail_ == kNone) head_ = slot; else slots_[tail_].behind = slot;
+      tail_ = slot;
+    }
     ++live_;
     for (uint32_t i = slot + 1; i <= Capacity(); i += i & (0u - i)) ++tree_[i];
     Link(slot);
@@ -137,10 +167,13 @@ class CIndexedOrder {
 
   // Takes the entry out; its value is destroyed.
   void Erase(uint32_t slot) {
+    const uint32_t ahead = Ahead(slot);
     Unlink(slot);
     Slot& s = slots_[slot];
+    if (ahead == kNone) head_ = s.behind; else slots_[ahead].behind = s.behind;
+    if (tail_ == slot) tail_ = ahead;
     s.value = Value();
-    s.live = false;
+    s.behind = kDead;
     --live_;
     for (uint32_t i = slot + 1; i <= Capacity(); i += i & (0u - i)) --tree_[i];
   }
@@ -153,11 +186,25 @@ class CIndexedOrder {
     Link(slot);
   }
 
-  // Squeezes the gaps out once they outnumber the entries, so that walking
-  // the order stays linear in its size.
+  // Squeezes the gaps out once they outnumber the entries, which a run of
+  // removals pays for at O(1) each; the array itself shrinks when the
+  // order holds far less than it did, so that later squeezes and growth
+  // cost what the order holds now.
   void Tidy() {
     const uint32_t gaps = end_ - begin_ - live_;
-    if (gaps > live_ + 32) Compact(fronts_ ? (Capacity() - live_) / 2 : 0);
+    if (gaps <= live_ + 32) return;
+    if (live_ == 0) {
+      Clear();
+      return;
+    }
+    const uint32_t slack = Slack();
+    const uint32_t front = fronts_ ? slack : 0;
+    const uint32_t wanted = front + live_ + slack;
+    if (Capacity() > 2 * wanted + 64 && Grow(wanted, front)) {
+      if (keys_.size() > std::size_t{live_} * 8 + 16) RehashKeys(KeysFor(live_));
+      return;
+    }
+    Compact(fronts_ ? (Capacity() - live_) / 2 : 0);
   }
 
   void Clear() {
@@ -165,25 +212,25 @@ class CIndexedOrder {
     std::vector<uint32_t>().swap(tree_);
     std::vector<KeyEntry>().swap(keys_);
     begin_ = end_ = live_ = 0;
+    head_ = tail_ = kNone;
   }
 
   // Calls f(slot) for the first `limit` entries, front first.
   template <typename F>
   void ForEach(uint32_t limit, F&& f) const {
-    for (uint32_t slot = begin_; slot < end_ && limit > 0; ++slot) {
-      if (!slots_[slot].live) continue;
-      f(slot);
-      --limit;
-    }
+    for (uint32_t slot = head_; slot != kNone && limit > 0; slot = slots_[slot].behind, --limit) f(slot);
   }
 
  private:
-  struct Slot {
+  // Marks a dead slot in place of the live slot behind it.
+  static constexpr uint32_t kDead = 0xFFFFFFFEu;
+
+  struct Slot : CSlotValue<Value> {
     Key key{};
-    Value value{};
-    bool live = false;
     uint32_t prev = kNone;  // the chain of slots with the same key
     uint32_t next = kNone;
+    uint32_t behind = kDead;  // the next live slot in the order, kNone at the back
+    bool live() const { return behind != kDead; }
   };
   // Open addressing with linear probing; at most half full, so renames
   // (which never add entries) always find a free place without growing. A
@@ -196,6 +243,14 @@ class CIndexedOrder {
   };
 
   uint32_t Capacity() const { return static_cast<uint32_t>(slots_.size()); }
+  // The room an array keeps beyond its entries at each end it grows at.
+  uint32_t Slack() const { return live_ < 16 ? 8 : live_ / 2; }
+  // The live slot in front of the live `slot`, kNone for the first.
+  uint32_t Ahead(uint32_t slot) const {
+    if (slot == head_) return kNone;
+    if (slots_[slot - 1].live()) return slot - 1;
+    return SlotAt(Position(slot) - 1);
+  }
   uint32_t KeyMask() const { return static_cast<uint32_t>(keys_.size()) - 1; }
   uint32_t Home(const Key& key) const { return static_cast<uint32_t>(Hash()(key)) & KeyMask(); }
 
@@ -230,10 +285,18 @@ class CIndexedOrder {
     }
     keys_[hole] = KeyEntry();
   }
-  bool ReserveKeys(uint32_t count) {
-    if (count * 2 <= keys_.size()) return true;
+  static std::size_t KeysFor(uint32_t count) {
     std::size_t size = 16;
     while (size < std::size_t{count} * 2) size *= 2;
+    return size;
+  }
+  bool ReserveKeys(uint32_t count) {
+    if (std::size_t{count} * 2 <= keys_.size()) return true;
+    return RehashKeys(KeysFor(count));
+  }
+  // Moves the keys into a table of `size` places; false, with nothing
+  // changed, without the memory for it.
+  bool RehashKeys(std::size_t size) {
     std::vector<KeyEntry> old;
     if (!TryInsert([&] { old.resize(size); })) return false;
     old.swap(keys_);
@@ -283,25 +346,30 @@ class CIndexedOrder {
   // The new slot of every live entry, once the entries are laid out from
   // `first` on, is written into the tree (which is rebuilt afterwards) so
   // that the chains can be renumbered in one pass.
+  // The walks follow the live slots, and the chains' ends are found from
+  // their first and last slots, so renumbering costs what the order holds
+  // now, not what its array and key table once held.
   void Renumber(uint32_t first) {
     uint32_t next = first;
-    for (uint32_t slot = begin_; slot < end_; ++slot) {
-      if (slots_[slot].live) tree_[slot] = next++;
-    }
+    for (uint32_t slot = head_; slot != kNone; slot = slots_[slot].behind) tree_[slot] = next++;
     auto moved = [this](uint32_t slot) { return slot == kNone ? kNone : tree_[slot]; };
-    for (uint32_t slot = begin_; slot < end_; ++slot) {
-      if (!slots_[slot].live) continue;
-      slots_[slot].prev = moved(slots_[slot].prev);
-      slots_[slot].next = moved(slots_[slot].next);
-    }
-    for (KeyEntry& entry : keys_) {
-      if (entry.count == 0) continue;
-      entry.head = moved(entry.head);
-      entry.tail = moved(entry.tail);
+    for (uint32_t slot = head_; slot != kNone; slot = slots_[slot].behind) {
+      Slot& s = slots_[slot];
+      if (s.prev == kNone) FindKey(s.key)->head = tree_[slot];
+      if (s.next == kNone) FindKey(s.key)->tail = tree_[slot];
+      s.prev = moved(s.prev);
+      s.next = moved(s.next);
     }
   }
+  // Once the entries lie side by side from begin_, each one's successor is
+  // the next slot.
+  void Relink() {
+    for (uint32_t slot = begin_; slot < end_; ++slot) slots_[slot].behind = slot + 1 < end_ ? slot + 1 : kNone;
+    head_ = live_ == 0 ? kNone : begin_;
+    tail_ = live_ == 0 ? kNone : end_ - 1;
+  }
   void RebuildTree() {
-    for (uint32_t i = 1; i <= Capacity(); ++i) tree_[i] = slots_[i - 1].live ? 1 : 0;
+    for (uint32_t i = 1; i <= Capacity(); ++i) tree_[i] = slots_[i - 1].live() ? 1 : 0;
     for (uint32_t i = 1; i <= Capacity(); ++i) {
       const uint32_t parent = i + (i & (0u - i));
       if (parent <= Capacity()) tree_[parent] += tree_[i];
@@ -321,17 +389,19 @@ class CIndexedOrder {
     // places nothing still needs, and then those that move to the back,
     // back to front.
     for (uint32_t slot = begin_; slot < end_; ++slot) {
-      if (slots_[slot].live && tree_[slot] < slot) move_to(slot);
+      if (slots_[slot].live() && tree_[slot] < slot) move_to(slot);
     }
     for (uint32_t slot = end_; slot-- > begin_;) {
-      if (slots_[slot].live && tree_[slot] > slot) move_to(slot);
+      if (slots_[slot].live() && tree_[slot] > slot) move_to(slot);
     }
     begin_ = first;
     end_ = first + live_;
+    Relink();
     RebuildTree();
   }
 
-  // Moves the entries into a new array of `capacity` slots, from `first` on.
+  // Moves the entries into a new array of `capacity` slots (larger or
+  // smaller), from `first` on.
   bool Grow(uint32_t capacity, uint32_t first) {
     std::vector<Slot> slots;
     std::vector<uint32_t> tree;
@@ -341,13 +411,16 @@ class CIndexedOrder {
         }))
       return false;
     Renumber(first);
-    for (uint32_t slot = begin_; slot < end_; ++slot) {
-      if (slots_[slot].live) slots[tree_[slot]] = std::move(slots_[slot]);
+    for (uint32_t slot = head_; slot != kNone;) {
+      const uint32_t behind = slots_[slot].behind;
+      slots[tree_[slot]] = std::move(slots_[slot]);
+      slot = behind;
     }
     slots_.swap(slots);
     tree_.swap(tree);
     begin_ = first;
     end_ = first + live_;
+    Relink();
     RebuildTree();
     return true;
   }
@@ -358,6 +431,8 @@ class CIndexedOrder {
   uint32_t begin_ = 0;  // the live entries lie in [begin_, end_)
   uint32_t end_ = 0;
   uint32_t live_ = 0;
+  uint32_t head_ = kNone;  // the first and the last live slot
+  uint32_t tail_ = kNone;
   bool fronts_ = false;  // entries have been put at the front: keep room there
 };
 

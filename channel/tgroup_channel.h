@@ -47,6 +47,9 @@ class CChannelStateWatch {
   // `ids` tells whether the own or the lecturer's user id may have moved,
   // or only the activity, watching and live flags.
   virtual void OnChannelStateChanged(CTgroupChannel& channel, bool ids) = 0;
+  // A user has joined or left the roster (one call per user when it is
+  // cleared), after the change when joining, before it when leaving.
+  virtual void OnRosterChanged(CTgroupChannel& channel, uint32_t userId, bool joined) = 0;
 
  protected:
   ~CChannelStateWatch() = default;
@@ -374,6 +377,11 @@ class CTgroupChannel final : public ITgroupChannel {
     watch_key_ = key;
   }
   uint32_t watch_key() const { return watch_key_; }
+  // Calls f(id) for the id of every roster user, by id.
+  template <typename F>
+  void ForEachChannelUserId(F&& f) const {
+    for (auto it = users_.begin(); it != users_.end(); ++it) f(it->first);
+  }
   // IsMyselfLecturer without its trace line.
   bool LecturedByMyself() { return myself_.GetUserID() != 0 && GetLecturerID() == myself_.GetUserID(); }
   uint32_t MyselfUserID() { return myself_.GetUserID(); }

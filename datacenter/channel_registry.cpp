@@ -61,15 +61,47 @@ void CChannelRegistry::OnChannelStateChanged(CTgroupChannel& channel, bool ids) 
   if (!Apply(channel, state)) stale_ = true;
 }
 
+void CChannelRegistry::OnRosterChanged(CTgroupChannel& channel, uint32_t userId, bool joined) {
+  if (stale_) return;
+  const uint64_t key = RosterKey(userId, channel.watch_key());
+  if (!joined) {
+    rosters_.erase(key);
+  } else if (rosters_.try_emplace(key, &channel).first == rosters_.end()) {
+    stale_ = true;
+  }
+}
+
+CTgroupChannel* CChannelRegistry::FirstRosterHolding(uint32_t userId) const {
+  const auto first = rosters_.lower_bound(RosterKey(userId, 0));
+  return first != rosters_.end() && first->first >> 32 == userId ? first->second : nullptr;
+}
+
+bool CChannelRegistry::FileRoster(CTgroupChannel& channel) {
+  bool ok = true;
+  channel.ForEachChannelUserId([&](uint32_t userId) {
+    if (ok && rosters_.try_emplace(RosterKey(userId, channel.watch_key()), &channel).first == rosters_.end()) ok = false;
+  });
+  return ok;
+}
+
+void CChannelRegistry::UnfileRoster(CTgroupChannel& channel) {
+  channel.ForEachChannelUserId([&](uint32_t userId) { rosters_.erase(RosterKey(userId, channel.watch_key())); });
+}
+
 void CChannelRegistry::Track(uint32_t key, CTgroupChannel& channel) {
   channel.WatchState(this, key);
   channel.indexed_state = 0;
   OnChannelStateChanged(channel, true);
+  // A channel arrives with an empty roster, unless it was filled before.
+  if (!stale_ && !FileRoster(channel)) stale_ = true;
 }
 
 void CChannelRegistry::Untrack(CTgroupChannel& channel) {
   // Erasing never allocates; a stale index is rebuilt from scratch anyway.
-  if (!stale_) Apply(channel, 0);
+  if (!stale_) {
+    Apply(channel, 0);
+    UnfileRoster(channel);
+  }
   channel.WatchState(nullptr, 0);
 }
 
@@ -83,6 +115,7 @@ void CChannelRegistry::UntrackAll(const Store& store) {
 
 void CChannelRegistry::Clear() {
   activity_.clear();
+  rosters_.clear();
   lectured_by_myself_.clear();
   without_myself_.clear();
   live_count_ = 0;
@@ -95,7 +128,7 @@ bool CChannelRegistry::Fresh(const Store& store) {
   for (const auto& entry : store) {
     if (entry.second == nullptr) continue;
     entry.second->indexed_state = 0;
-    if (!Apply(*entry.second, StateOf(*entry.second))) return false;
+    if (!Apply(*entry.second, StateOf(*entry.second)) || !FileRoster(*entry.second)) return false;
   }
   stale_ = false;
   return true;

@@ -17,7 +17,11 @@ namespace qz {
 // the signed-in user and with no signed-in user id, and counts of the live
 // ones and of the watched ones in an activity. Each channel tells the
 // registry when its activity, watching, live, own or lecturer id moves, so
-// the host's setters on a borrowed channel keep it true.
+// the host's setters on a borrowed channel keep it true. Likewise every
+// roster user is filed under (user id, tgroup id), so that the channels
+// whose rosters hold a user are found without asking every channel; a
+// roster is keyed by the id it was added under, which no setter of the
+// record changes.
 //
 // Should the index fail to grow, it is marked stale; the data center then
 // answers by walking the channels until a rebuild succeeds.
@@ -46,8 +50,12 @@ class CChannelRegistry final : public CChannelStateWatch {
   const std::set<uint32_t>& without_myself() const { return without_myself_; }
   uint32_t live_count() const { return live_count_; }
   uint32_t watching_activity_count() const { return watching_activity_count_; }
+  // Of the channels whose roster holds `userId`, the one with the lowest
+  // key; null for none.
+  CTgroupChannel* FirstRosterHolding(uint32_t userId) const;
 
   void OnChannelStateChanged(CTgroupChannel& channel, bool ids) override;
+  void OnRosterChanged(CTgroupChannel& channel, uint32_t userId, bool joined) override;
 
  private:
   enum : uint8_t {
@@ -63,11 +71,18 @@ class CChannelRegistry final : public CChannelStateWatch {
   // Moves the channel's entries from its indexed state to `state`; false if
   // a set could not grow.
   bool Apply(CTgroupChannel& channel, uint8_t state);
+  // Files or unfiles every user of the channel's roster; false if the
+  // index could not grow.
+  bool FileRoster(CTgroupChannel& channel);
+  void UnfileRoster(CTgroupChannel& channel);
+  static uint64_t RosterKey(uint32_t userId, uint32_t key) { return uint64_t{userId} << 32 | key; }
   void Clear();
 
   BTreeMap<uint32_t, CTgroupChannel*> activity_;
   std::set<uint32_t> lectured_by_myself_;
   std::set<uint32_t> without_myself_;
+  // (user id << 32 | tgroup id) for every roster user of every channel.
+  BTreeMap<uint64_t, CTgroupChannel*> rosters_;
   uint32_t live_count_ = 0;
   uint32_t watching_activity_count_ = 0;
   bool stale_ = false;

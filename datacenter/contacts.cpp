@@ -319,7 +319,11 @@ IFriendUser* CDataCenterImpl::CheckAndCreateStrangerFriend(uint32_t userId) {
   if (IFriendUser* known = GetFriend(userId)) return known;
   if (IQZUser* colleague = GetQZUser(userId))
     return AddStrangerFriend(userId, colleague->GetQZUserText1(), colleague->GetUserAccount(), colleague->GetUserStatus());
-  if (IFriendUser* seen = AddStrangerFromChannels(userId)) return seen;
+  // Seen in a classroom, which knows the user's names; its flag C stands in
+  // for the status a stranger record carries. A stranger that cannot be
+  // made from it is not made from the id instead.
+  if (ITgroupUser* seen = FindInRosters(userId))
+    return AddStrangerFriend(userId, seen->GetUserNickname(), seen->GetUserAccount(), seen->GetUserFlagC());
   // Known nowhere: the id itself stands in for both names until the host
   // learns better.
   char id_text[256] = {};
@@ -327,17 +331,20 @@ IFriendUser* CDataCenterImpl::CheckAndCreateStrangerFriend(uint32_t userId) {
   return AddStrangerFriend(userId, id_text, id_text, 0);
 }
 
-IFriendUser* CDataCenterImpl::AddStrangerFromChannels(uint32_t userId) {
+// The first channel by key whose roster holds the user knows its names: the
+// registry's roster index names it at once, and the walk stays for when
+// the index could not be kept (an allocation failed).
+ITgroupUser* CDataCenterImpl::FindInRosters(uint32_t userId) {
+  if (channel_registry_.Fresh(tgroup_channels_)) {
+    CTgroupChannel* const channel = channel_registry_.FirstRosterHolding(userId);
+    return channel == nullptr ? nullptr : channel->GetChannelUser(userId);
+  }
   for (const auto& entry : tgroup_channels_) {
     if (entry.second == nullptr) {
       DC_TRACE("%s the tgroup[%u] channel ptr is null", "qz::CDataCenterImpl::CheckAndCreateStrangerFriend", entry.first);
       continue;
     }
-    ITgroupUser* const seen = entry.second->GetChannelUser(userId);
-    if (seen == nullptr) continue;
-    // The classroom knows the user's names; its flag C stands in for the
-    // status a stranger record carries.
-    return AddStrangerFriend(userId, seen->GetUserNickname(), seen->GetUserAccount(), seen->GetUserFlagC());
+    if (ITgroupUser* const seen = entry.second->GetChannelUser(userId)) return seen;
   }
   return nullptr;
 }

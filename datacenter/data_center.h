@@ -314,9 +314,9 @@ class CDataCenterImpl : public IDataCenter {
   // Takes a friend record out of the store and its index.
   void EraseFriend(uint32_t userId);
 
-  // The stranger look-up's last source: the first channel whose roster
-  // holds the user. Null when none does.
-  IFriendUser* AddStrangerFromChannels(uint32_t userId);
+  // The stranger look-up's last source: the user's record in the first
+  // channel whose roster holds the user. Null when none does.
+  ITgroupUser* FindInRosters(uint32_t userId);
 
   // The first channel, in ascending tgroup id, that `predicate` accepts;
   // null entries are skipped with a trace line naming `operation`.

@@ -108,8 +108,15 @@ std::vector<T> All(uint32_t count, Copy copy) {
   return all;
 }
 
+// The first `k` entries of `model`, which a read of the front must give.
+template <typename T>
+std::vector<T> Front(const std::vector<T>& model, uint32_t k) {
+  return std::vector<T>(model.begin(), model.begin() + std::min<std::size_t>(k, model.size()));
+}
+
 void CompareHands(ITGroupHandupList* hands, const std::vector<uint32_t>& model, uint32_t id) {
   DCF_CHECK(hands->GetHandupOrderCount() == model.size());
+  DCF_CHECK(All<uint32_t>(id % 4, [&](uint32_t* a, uint32_t) { return hands->GetHandupOrder(a, id % 4); }) == Front(model, id % 4));
   DCF_CHECK(All<uint32_t>(static_cast<uint32_t>(model.size()),
                           [&](uint32_t* a, uint32_t n) { return hands->GetHandupOrder(a, n); }) == model);
   const auto users = All<ITgroupHandupListUser*>(
@@ -130,6 +137,9 @@ void CompareMic(ITGroupMicList* mic, const std::vector<ITgroupMicListOrderInfo*>
               return mic->GetMicOrderEntries(a, n);
             }) == model);
   DCF_CHECK(mic->GetFirstMicOrderUserID() == (model.empty() ? 0 : model.front()->GetOrderUserID()));
+  DCF_CHECK(All<ITgroupMicListOrderInfo*>(id % 4, [&](ITgroupMicListOrderInfo** a, uint32_t) {
+              return mic->GetMicOrderEntries(a, id % 4);
+            }) == Front(model, id % 4));
   for (uint32_t probe : {id, model.empty() ? id : model.back()->GetOrderUserID()}) {
     const int32_t first = FirstOf(model, probe, OrderId);
     DCF_CHECK(mic->GetMicOrderIndex(probe) == first);
@@ -155,6 +165,7 @@ template <typename R, typename Copy, typename Find, typename At, typename Is>
 void CompareRecords(const std::vector<R*>& model, uint32_t count, Copy copy, Find find, At at, Is is, uint32_t id) {
   DCF_CHECK(count == model.size());
   DCF_CHECK(All<R*>(static_cast<uint32_t>(model.size()), copy) == model);
+  DCF_CHECK(All<R*>(id % 4, [&](R** a, uint32_t) { return copy(a, id % 4); }) == Front(model, id % 4));
   for (uint32_t probe : {id, model.empty() ? id : model.back()->GetUserID()}) {
     const int32_t first = FirstOf(model, probe, UserId<R>);
     DCF_CHECK(find(probe) == (first >= 0 ? model[first] : nullptr));
@@ -236,7 +247,24 @@ const Op kOps[] = {
           out.Verify(hands->GetHandupUsersInOrder(out.data(), out.capacity()));
           break;
         }
-        case 7: break;
+        case 7: {
+          // A burst of raises, re-raises and lowered hands over a wider
+          // range of ids, long enough for the order to squeeze out its
+          // gaps and to shrink.
+          const uint32_t spread = 1 + d.in.U8();
+          for (uint32_t i = 0, n = d.in.U8(); i < n; ++i) {
+            const uint32_t raised = 1000 + (id + i * 7) % spread;
+            if (d.in.U8() % 4 == 0) {
+              hands->RemoveFromHandupOrder(raised);
+              EraseFirstOf(model, raised, Same);
+            } else {
+              hands->AddToHandupOrder(raised);
+              EraseFirstOf(model, raised, Same);
+              model.push_back(raised);
+            }
+          }
+          break;
+        }
         case 8:
           hands->RemoveHandup(id);
           EraseFirstOf(model, id, Same);
@@ -260,7 +288,7 @@ const Op kOps[] = {
       ITGroupMicList* mic = c->GetMicList();
       std::vector<ITgroupMicListOrderInfo*>& model = ModelOf(d, c).mic;
       const uint32_t id = d.in.Id();
-      switch (d.in.U8() % 12) {
+      switch (d.in.U8() % 13) {
         case 0: TouchProfile(d.in, mic->AddMicUser(id)); break;
         case 1: mic->RemoveMicUser(id); break;
         case 2: {
@@ -302,6 +330,33 @@ const Op kOps[] = {
           mic->RemoveMic(id);
           break;
         case 10: TouchProfile(d.in, mic->GetMicUser(id)); break;
+        case 11: {
+          // A burst of entries added, moved to the front and removed.
+          const uint32_t spread = 1 + d.in.U8();
+          for (uint32_t i = 0, n = d.in.U8(); i < n; ++i) {
+            const uint32_t user = 1000 + (id + i * 7) % spread;
+            switch (d.in.U8() % 4) {
+              case 0:
+                EraseFirstOf(model, user, OrderId);
+                mic->RemoveMicOrder(user);
+                break;
+              case 1: {
+                mic->MoveMicOrderToFront(user);
+                const int32_t first = FirstOf(model, user, OrderId);
+                if (first >= 0) std::rotate(model.begin(), model.begin() + first, model.begin() + first + 1);
+                break;
+              }
+              default: {
+                EraseFirstOf(model, user, OrderId);
+                ITgroupMicListOrderInfo* entry = mic->AddMicOrder(user);
+                DCF_CHECK(entry != nullptr);
+                model.push_back(entry);
+                break;
+              }
+            }
+          }
+          break;
+        }
         default:
           if (d.in.Bool()) {
             mic->ClearMicOrder();
@@ -333,7 +388,7 @@ const Op kOps[] = {
         }
         TouchProfile(d.in, added);
       };
-      switch (d.in.U8() % 11) {
+      switch (d.in.U8() % 12) {
         case 0: add(&m.video, video->AddDoubleVideoUser(id)); break;
         case 1:
           EraseFirstOf(m.video, id, UserId<ITgroupDoubleVideoUser>);
@@ -377,6 +432,22 @@ const Op kOps[] = {
             default: c->SetVSState(d.in.Byte()); break;
           }
           break;
+        case 10: {
+          // A burst of invitations given and withdrawn.
+          const uint32_t spread = 1 + d.in.U8();
+          for (uint32_t i = 0, n = d.in.U8(); i < n; ++i) {
+            const uint32_t user = 1000 + (id + i * 7) % spread;
+            if (d.in.U8() % 3 == 0) {
+              EraseFirstOf(m.invited_video, user, UserId<ITgroupInvitedVideoUser>);
+              invited->RemoveInvitedVideoUser(user);
+            } else if (FirstOf(m.invited_video, user, UserId<ITgroupInvitedVideoUser>) < 0) {
+              ITgroupInvitedVideoUser* added = invited->AddInvitedVideoUser(user);
+              DCF_CHECK(added != nullptr);
+              m.invited_video.push_back(added);
+            }
+          }
+          break;
+        }
         default:
           video->RemoveAllDoubleVideoUsers();
           m.video.clear();

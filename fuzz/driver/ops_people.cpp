@@ -1,5 +1,6 @@
 // Companies, contacts, colleagues, watching users and departments.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "fuzz/driver/driver.h"
@@ -325,8 +326,27 @@ const Op kOps[] = {
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
+      // A user known nowhere else takes the names of the first classroom,
+      // by tgroup id, whose roster holds him: the literal walk over every
+      // channel, through the public interface.
+      ITgroupUser* seen = nullptr;
+      if (d.dc->GetFriend(id) == nullptr && d.dc->GetQZUser(id) == nullptr) {
+        std::vector<uint32_t> tgroups(d.dc->GetTgroupChannelCount() + 1);
+        tgroups.resize(d.dc->GetAllTgroupChannelId(tgroups.data(), static_cast<uint32_t>(tgroups.size())));
+        for (uint32_t tgroup : tgroups) {
+          if ((seen = d.dc->GetTgroupChannel(tgroup)->GetChannelUser(id)) != nullptr) break;
+        }
+      }
+      const std::string nickname = seen != nullptr ? seen->GetUserNickname() : "";
+      const std::string account = seen != nullptr ? seen->GetUserAccount() : "";
+      const uint8_t status = seen != nullptr ? seen->GetUserFlagC() : 0;
       IFriendUser* user = d.dc->CheckAndCreateStrangerFriend(id);
       DCF_CHECK(user != nullptr);
+      if (seen != nullptr) {
+        DCF_CHECK(nickname == user->GetUserNickname());
+        DCF_CHECK(account == user->GetUserAccount());
+        DCF_CHECK(status == user->GetUserStatus());
+      }
       d.state->friends.Added(id, user);
       d.state->friend_groups.Added(kStrangerGroup, d.dc->GetFriendGroup(kStrangerGroup));
       CompareContacts(d);

@@ -592,6 +592,56 @@ const Row kRows[] = {
        return kSilent;
      },
      Registry, nullptr},
+    // The roster index behind the stranger search: a roster user whose
+    // filing fails must still be found first, in the lower channel.
+    {"AddChannelUser_StrangerSearch", [](IDataCenter* dc) {
+       TwoChannels(dc);
+       dc->AddFriendGroup(0xFFFFFFFFu);
+       dc->GetTgroupChannel(9)->AddChannelUser(8)->SetUserFlagC(9);
+     },
+     [](IDataCenter* dc) {
+       ITgroupUser* user = dc->GetTgroupChannel(6)->AddChannelUser(8);
+       if (user == nullptr) return kRefused;
+       user->SetUserFlagC(6);
+       return Made(dc->CheckAndCreateStrangerFriend(8));
+     },
+     Stranger<8>, nullptr},
+    // A list emptied far below its array moves to a smaller one; without
+    // the memory for it the list stays where it is, with the same entries.
+    {"RemoveFromHandupOrder_Shrink", [](IDataCenter* dc) {
+       MakeChannel6(dc);
+       for (uint32_t id = 1; id <= 400; ++id) Channel6(dc)->GetHandupList()->AddToHandupOrder(id);
+     },
+     [](IDataCenter* dc) {
+       for (uint32_t id = 1; id <= 390; ++id) Channel6(dc)->GetHandupList()->RemoveFromHandupOrder(id);
+       return kSilent;
+     },
+     [](IDataCenter* dc) {
+       uint32_t ids[401] = {};
+       const uint32_t got = Channel6(dc)->GetHandupList()->GetHandupOrder(ids, 401);
+       std::string digest;
+       for (uint32_t i = 0; i < got; ++i) digest += std::to_string(ids[i]) + "," + std::to_string(Channel6(dc)->GetHandupList()->GetHandupOrderIndex(ids[i])) + ";";
+       return digest;
+     },
+     nullptr},
+    {"RemoveInvitedMicUser_Shrink", [](IDataCenter* dc) {
+       MakeChannel6(dc);
+       for (uint32_t id = 1; id <= 400; ++id) Channel6(dc)->GetInvitedMicUserList()->AddInvitedMicUser(id);
+     },
+     [](IDataCenter* dc) {
+       for (uint32_t id = 1; id <= 390; ++id) Channel6(dc)->GetInvitedMicUserList()->RemoveInvitedMicUser(id);
+       return kSilent;
+     },
+     [](IDataCenter* dc) {
+       ITgroupInvitedMicUserList* list = Channel6(dc)->GetInvitedMicUserList();
+       std::string digest = std::to_string(list->GetInvitedMicUserCount()) + "|";
+       for (uint32_t i = 0; i < 12; ++i) {
+         ITgroupInvitedMicUser* user = list->GetInvitedMicUserAt(i);
+         digest += std::to_string(user != nullptr ? user->GetUserID() : 0) + ";";
+       }
+       return digest;
+     },
+     nullptr},
     {"MyselfTopic_SetTopicID", [](IDataCenter* dc) {
        MakeChannel6(dc);
        Programme(dc)->GetMyselfTopicList()->AddTopic(1);

@@ -1,6 +1,8 @@
 // The data center's group-profile and channel stores.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/host_fixture.h"
 
 namespace {
@@ -207,6 +209,59 @@ TEST_F(Tgroups, StrangerIsBuiltFromTheFirstRosterThatHasTheUser) {
   IFriendUser* unknown = dc->CheckAndCreateStrangerFriend(78);
   ASSERT_NE(unknown, nullptr);
   EXPECT_STREQ(unknown->GetUserNickname(), "78");
+}
+
+// The rosters change under the look-up: each step leaves the user in other
+// rosters (or none), and a stranger made after it must carry the names of
+// the first channel by tgroup id that still holds him. A stranger stays
+// once made, so each step is replayed on a data center of its own.
+TEST_F(Tgroups, StrangerFollowsTheRostersAsTheyChange) {
+  const auto fill = [](IDataCenter* d) {
+    for (uint32_t tgroup : {30u, 10u, 20u, 40u}) {
+      d->AddTgroupChannel(tgroup)->AddChannelUser(77)->SetUserNickname(std::to_string(tgroup).c_str());
+    }
+    // Renaming the record leaves it filed under the id it was added with.
+    d->GetTgroupChannel(40)->GetChannelUser(77)->SetUserID(78);
+  };
+  struct Step {
+    const char* what;
+    void (*change)(IDataCenter*);
+    const char* nickname;
+  };
+  const Step steps[] = {
+      {"as filled", [](IDataCenter*) {}, "10"},
+      {"removed from the first", [](IDataCenter* d) { d->GetTgroupChannel(10)->RemoveChannelUser(77); }, "20"},
+      {"roster reset", [](IDataCenter* d) { d->GetTgroupChannel(20)->Reset(0x80); }, "30"},
+      {"channel removed", [](IDataCenter* d) { d->RemoveTgroupChannel(30); }, "40"},
+      {"added again, in front",
+       [](IDataCenter* d) { d->GetTgroupChannel(10)->AddChannelUser(77)->SetUserNickname("again"); }, "again"},
+      {"every roster emptied",
+       [](IDataCenter* d) {
+         d->GetTgroupChannel(10)->RemoveAllChannelUsers();
+         d->GetTgroupChannel(40)->RemoveAllChannelUsers();
+       },
+       "77"},
+      {"every channel gone, then one",
+       [](IDataCenter* d) {
+         d->RemoveAllTgroupChannel();
+         d->AddTgroupChannel(3)->AddChannelUser(77)->SetUserNickname("3");
+       },
+       "3"},
+  };
+  for (std::size_t last = 0; last < sizeof steps / sizeof steps[0]; ++last) {
+    SCOPED_TRACE(steps[last].what);
+    IDataCenter* d = dctest::SharedLibrary().CreateDataCenter();
+    ASSERT_NE(d, nullptr);
+    fill(d);
+    for (std::size_t i = 0; i <= last; ++i) steps[i].change(d);
+    IFriendUser* stranger = d->CheckAndCreateStrangerFriend(77);
+    ASSERT_NE(stranger, nullptr);
+    EXPECT_STREQ(stranger->GetUserNickname(), steps[last].nickname);
+    IFriendUser* renamed = d->CheckAndCreateStrangerFriend(78);
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_STREQ(renamed->GetUserNickname(), "78");
+    EXPECT_EQ(d->Release(), 0u);
+  }
 }
 
 }  // namespace

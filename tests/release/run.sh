@@ -35,13 +35,14 @@ api_reference() { find build/release -path '*/html/index.html' -print -quit 2>/d
 pkg_config_host() {
   local pcdir=$1 out=$2; shift 2
   local pc=(env PKG_CONFIG_LIBDIR="$pcdir" pkg-config)
-  local library cflags libs
+  local library cflags libs version
   library=$("${pc[@]}" --variable=library datacenter)
   cflags=$("${pc[@]}" --cflags datacenter)
   libs=$("${pc[@]}" --libs datacenter)
+  version=$("${pc[@]}" --modversion datacenter)
   # shellcheck disable=SC2086
   g++ -std=c++11 -Wall -Wextra -Werror $cflags -DDC_INSTALLED_LIBRARY="\"$library\"" \
-    tests/install/installed_host.cpp -o "$out" $libs -ldl
+    -DDC_PACKAGE_VERSION="\"$version\"" tests/install/installed_host.cpp -o "$out" $libs -ldl
   env "$@" "$out"
 }
 
@@ -90,10 +91,10 @@ windows() {
     -DVC_ARCH="$arch" -DKERNEL32_LIB="$dir/kernel32.lib" -DDataCenter_DIR="$pkg/lib/cmake/DataCenter"
   (cd "$dir/vc-host" && wine vc_host.exe) | tail -1
 
-  # A MinGW host links its own runtime statically, as the DLLs do, so that
-  # nothing but the archive's DLLs sits beside it.
+  # A MinGW host (which links its own runtime statically, as the DLLs do, so
+  # that nothing but the archive's DLLs sits beside it).
   cmake_host tests/install "$dir/cmake-host" --toolchain "$root/cmake/mingw-w64-$cpu.cmake" \
-    -DDataCenter_DIR="$pkg/lib/cmake/DataCenter" -DCMAKE_EXE_LINKER_FLAGS=-static
+    -DDataCenter_DIR="$pkg/lib/cmake/DataCenter"
   (cd "$dir/cmake-host" && wine installed_host.exe)
 }
 

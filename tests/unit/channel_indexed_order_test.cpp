@@ -1,7 +1,7 @@
 // The indexed order against a plain vector that answers every question by
-// scanning, over long random runs: enough pushes at both ends, removals
-// and renames to make it grow, squeeze its gaps and renumber its chains
-// many times over.
+// scanning, over long random runs: enough pushes at both ends, removals,
+// moves and renames to make it grow, shrink, squeeze its gaps and renumber
+// its chains many times over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,10 @@ void ExpectSame(const Order& order, const std::vector<Entry>& model, uint32_t ke
   std::vector<uint32_t> slots;
   order.ForEach(order.Size(), [&](uint32_t slot) { slots.push_back(slot); });
   ASSERT_EQ(slots.size(), model.size());
+  // A read of the front stops after its limit.
+  std::vector<uint32_t> front;
+  order.ForEach(3, [&](uint32_t slot) { front.push_back(slot); });
+  ASSERT_EQ(front, std::vector<uint32_t>(slots.begin(), slots.begin() + std::min<std::size_t>(3, slots.size())));
   for (std::size_t i = 0; i < model.size(); ++i) {
     ASSERT_EQ(order.KeyAt(slots[i]), model[i].key) << i;
     ASSERT_EQ(order.ValueAt(slots[i]).get(), model[i].value) << i;
@@ -68,7 +72,7 @@ void RandomRun(uint32_t seed, uint32_t keys, int steps) {
   std::vector<Entry> model;
   for (int step = 0; step < steps; ++step) {
     const uint32_t key = random() % keys;
-    switch (random() % 8) {
+    switch (random() % 9) {
       case 0:
       case 1:
       case 2: {  // push, at the front one time in three
@@ -104,10 +108,33 @@ void RandomRun(uint32_t seed, uint32_t keys, int steps) {
         order.Rekey(order.SlotAt(position), key);
         break;
       }
+      case 7: {  // move the first with the key to either end, as a re-raise does
+        const int32_t first = FirstIndex(model, key);
+        if (first < 0) break;
+        const bool front = random() % 4 == 0;
+        Entry moved = model[first];
+        model.erase(model.begin() + first);
+        model.insert(front ? model.begin() : model.end(), moved);
+        const uint32_t slot = order.First(key);
+        std::unique_ptr<int> value = std::move(order.ValueAt(slot));
+        order.Erase(slot);
+        ASSERT_TRUE(order.Reserve(front));
+        order.Push(front, key, std::move(value));
+        break;
+      }
       default:
         if (random() % 64 == 0) {
           order.Clear();
           model.clear();
+        } else if (random() % 16 == 0) {
+          // Drain most of it, from the front or from anywhere, so that the
+          // array shrinks under the remaining entries.
+          while (model.size() > 3) {
+            const uint32_t position = random() % 2 ? 0 : random() % model.size();
+            model.erase(model.begin() + position);
+            order.Erase(order.SlotAt(position));
+            order.Tidy();
+          }
         }
         break;
     }
