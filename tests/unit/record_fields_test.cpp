@@ -10,6 +10,7 @@
 #include "people/friend_user.h"
 #include "people/myself_user.h"
 #include "people/session_records.h"
+#include "programs/program_manager.h"
 #include "support/record_fields_check.h"
 
 namespace {
@@ -37,6 +38,15 @@ TEST(RecordFields, DescriptionsNameEveryAccessorPair) {
   ExpectDescribesEveryPair<qz::CRecentAccessUser>("IRecentAccess");
   ExpectDescribesEveryPair<qz::CStagePropertyInfo>("IStagePropertyInfo");
   ExpectDescribesEveryPair<qz::CTgroupSimpleInfo>("ITgroupSimpleInfo");
+  ExpectDescribesEveryPair<qz::CTgroupProgramItem>("ITgroupProgramItem");
+  ExpectDescribesEveryPair<qz::CTgroupProgramUnit>("ITgroupProgramUnit");
+  // Topic text A is cut at its last "?" by its setter, and the recent count
+  // of 0 or 1 stored as 10: a saved state restores both by hand.
+  ExpectDescribesEveryPair<qz::CTgroupProgramTopic>("ITgroupProgramTopic", {"TopicTextA"});
+  ExpectDescribesEveryPair<qz::CTgroupRecentProgramItemList>("ITgroupRecentProgramItemList", {"RecentCount"});
+  ExpectDescribesEveryPair<qz::CTgroupTotalProgramItemList>("ITgroupTotalProgramItemList");
+  ExpectDescribesEveryPair<qz::CTgroupProgramTopicList>("ITgroupProgramTopicList");
+  ExpectDescribesEveryPair<qz::CTgroupMyselfTopicList>("ITgroupMyselfTopicList");
 }
 
 // Two records made alike, one of them walked through its description.
@@ -62,6 +72,18 @@ TEST(RecordFields, EveryFieldKeepsWhatIsSet) {
   RoundTrip<qz::CRecentAccessUser>(1u);
   RoundTrip<qz::CStagePropertyInfo>();
   RoundTrip<qz::CTgroupSimpleInfo>();
+}
+
+// The programme's records and lists, made with no manager (the fields
+// never reach it).
+TEST(RecordFields, ProgrammeRecordsKeepWhatIsSet) {
+  RoundTrip<qz::CTgroupProgramItem>();
+  RoundTrip<qz::CTgroupProgramUnit>(nullptr);
+  RoundTrip<qz::CTgroupProgramTopic>(nullptr);
+  RoundTrip<qz::CTgroupRecentProgramItemList>(nullptr);
+  RoundTrip<qz::CTgroupTotalProgramItemList>(nullptr);
+  RoundTrip<qz::CTgroupProgramTopicList>(nullptr);
+  RoundTrip<qz::CTgroupMyselfTopicList>(nullptr);
 }
 
 // Records made from a text key, and a verify message outside any list (with
