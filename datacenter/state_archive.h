@@ -69,6 +69,11 @@ class ByteSink {
   }
   // Hands the rest of the buffer to the callback; returns result().
   HRESULT Flush() noexcept;
+  // Stops the save with `result` (a walk that could not get the memory it
+  // needed), unless it has failed already.
+  void Fail(HRESULT result) noexcept {
+    if (ok()) result_ = result;
+  }
 
  private:
   void SlowBytes(const void* bytes, std::size_t size) noexcept;
@@ -86,6 +91,8 @@ class ByteSink {
 class BinaryOut {
  public:
   explicit BinaryOut(ByteSink& sink) : sink_(sink) {}
+
+  void OutOfMemory() { sink_.Fail(E_OUTOFMEMORY); }
 
   void Section(uint32_t tag, const char*) { Put(tag); }
   void EndSection() {}
@@ -127,6 +134,8 @@ class BinaryOut {
 class JsonOut {
  public:
   explicit JsonOut(ByteSink& sink) : sink_(sink) {}
+
+  void OutOfMemory() { sink_.Fail(E_OUTOFMEMORY); }
 
   void Section(uint32_t, const char* name) { Open(name, '{'); }
   void EndSection() { Close('}'); }

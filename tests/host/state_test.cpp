@@ -4,30 +4,19 @@
 #include <cstring>
 #include <string>
 
-#include "tests/support/host_fixture.h"
-#include "tests/support/state_bytes.h"
+#include "tests/support/state_host_test.h"
 
 namespace {
 
 using dctest::AppendBytes;
 using dctest::Dumped;
-using dctest::HostTest;
 using dctest::Saved;
 using dctest::SharedLibrary;
+using dctest::StateHostTest;
 using dctest::StateOf;
 
-class StateTest : public HostTest {
+class StateTest : public StateHostTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    state = StateOf(dc);
-    ASSERT_NE(state, nullptr);
-  }
-  void TearDown() override {
-    if (state != nullptr) state->Release();
-    HostTest::TearDown();
-  }
-
   // A session and contact list with something in every field kind.
   void Fill() {
     IMyselfUser* me = dc->GetMyselfUser();
@@ -90,8 +79,6 @@ class StateTest : public HostTest {
     profile->SetRolePermissionBits(1, 3, rule, 1);
     dc->AddRecentTgroup(91, 1);  // makes a profile too
   }
-
-  IDataCenterState* state = nullptr;
 };
 
 TEST_F(StateTest, SharesTheDataCentersCountAtAPointerOfItsOwn) {
