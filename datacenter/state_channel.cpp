@@ -8,6 +8,13 @@
 // a position, copy in order) and refilled through their adds, so that they
 // rebuild their own indexes and counts (marked users, mic role counts) as
 // a host filling them would.
+//
+// A restored channel answers exactly as the saved one: every value is
+// stored as it was (the stored current mode and modes, the VFile state B
+// its getter hides, the pending ids whatever their users' notify flags say
+// now), and every order keeps its repeated ids. What differs is only what
+// no operation shows: where an order's entries sit in its array, and the
+// addresses of the records, which a host must not keep across a restore.
 #include <cstring>
 #include <limits>
 #include <memory>

@@ -64,7 +64,10 @@ class StateChannelTest : public StateHostTest {
     u2->SetUserMark(1);
     u2->SetUserID(0x33333333u);  // filed under its first id still
     u2->AddUserEntry(4, "");
-    c->AddChannelUser(5)->SetNotifyFlag(0);
+    // Still pending once its notify flag is down, as it was when saved.
+    c->AddChannelUser(5);
+    c->AddPendingUserID(5);
+    c->GetChannelUser(5)->SetNotifyFlag(0);
     c->AddIdToSetA(3);
     c->AddIdToSetB(kSetBMark);
 
@@ -285,6 +288,10 @@ TEST_F(StateChannelTest, RestoredChannelsAnswerAsTheSavedOnes) {
   EXPECT_EQ(c->GetDoubleVideoUserList()->GetDoubleVideoUserIndex(62), 2);
   EXPECT_EQ(c->GetVFileStateB(), 0);
   EXPECT_EQ(c->GetRoomMessageCount(), 2u);
+  uint32_t pending[4] = {};
+  EXPECT_EQ(c->TakePendingUserIDs(pending, 4), 2u);
+  EXPECT_EQ(pending[0], 5u);
+  dc->GetTgroupChannel(30)->TakePendingUserIDs(pending, 4);
   EXPECT_STREQ(c->PeekRoomMessage()->GetTgText5(), "first");
   EXPECT_EQ(copy->GetFirstActivityTgroupChannel(), c);
   EXPECT_TRUE(copy->IsExistMyselfLectureTgroupChannel());
