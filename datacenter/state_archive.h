@@ -69,8 +69,8 @@ class ByteSink {
   }
   // Hands the rest of the buffer to the callback; returns result().
   HRESULT Flush() noexcept;
-  // Stops the save with `result` (a walk that could not get the memory it
-  // needed), unless it has failed already.
+  // Stops the save with `result` (a walk that ran out of memory), unless
+  // it has already stopped.
   void Fail(HRESULT result) noexcept {
     if (ok()) result_ = result;
   }
@@ -91,7 +91,6 @@ class ByteSink {
 class BinaryOut {
  public:
   explicit BinaryOut(ByteSink& sink) : sink_(sink) {}
-
   void OutOfMemory() { sink_.Fail(E_OUTOFMEMORY); }
 
   void Section(uint32_t tag, const char*) { Put(tag); }
@@ -134,7 +133,6 @@ class BinaryOut {
 class JsonOut {
  public:
   explicit JsonOut(ByteSink& sink) : sink_(sink) {}
-
   void OutOfMemory() { sink_.Fail(E_OUTOFMEMORY); }
 
   void Section(uint32_t, const char* name) { Open(name, '{'); }

@@ -11,6 +11,10 @@ namespace qz {
 
 class CTgroupProgramItem;
 
+namespace state {
+class CStateCodec;
+}  // namespace state
+
 // Told when what the recent list's next-item search reads of an item (its
 // status, start or end) has been set; `key` is the id the manager keeps the
 // item under.
@@ -133,6 +137,53 @@ class CTgroupProgramItem final : public ITgroupProgramItem {
   void STDMETHODCALLTYPE SetProgramItemValueP(uint32_t value) override { value_p_ = value; }
   ~CTgroupProgramItem();
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("ProgramItemID", &ITgroupProgramItem::GetProgramItemID, &ITgroupProgramItem::SetProgramItemID);
+    v("ProgramItemValid", &ITgroupProgramItem::IsProgramItemValid, &ITgroupProgramItem::SetProgramItemValid);
+    v("ProgramItemValueA", &ITgroupProgramItem::GetProgramItemValueA, &ITgroupProgramItem::SetProgramItemValueA);
+    v("ProgramItemTextA", &ITgroupProgramItem::GetProgramItemTextA, &ITgroupProgramItem::SetProgramItemTextA);
+    v("ProgramItemTextB", &ITgroupProgramItem::GetProgramItemTextB, &ITgroupProgramItem::SetProgramItemTextB);
+    v("ProgramItemTextC", &ITgroupProgramItem::GetProgramItemTextC, &ITgroupProgramItem::SetProgramItemTextC);
+    v("ProgramItemTextD", &ITgroupProgramItem::GetProgramItemTextD, &ITgroupProgramItem::SetProgramItemTextD);
+    v("ProgramItemTextE", &ITgroupProgramItem::GetProgramItemTextE, &ITgroupProgramItem::SetProgramItemTextE);
+    v("ProgramItemMode", &ITgroupProgramItem::GetProgramItemMode, &ITgroupProgramItem::SetProgramItemMode);
+    v("ProgramItemStatus", &ITgroupProgramItem::GetProgramItemStatus, &ITgroupProgramItem::SetProgramItemStatus);
+    v("ProgramItemClass", &ITgroupProgramItem::GetProgramItemClass, &ITgroupProgramItem::SetProgramItemClass);
+    v("ProgramItemFlagA", &ITgroupProgramItem::GetProgramItemFlagA, &ITgroupProgramItem::SetProgramItemFlagA);
+    v("ProgramItemValueB", &ITgroupProgramItem::GetProgramItemValueB, &ITgroupProgramItem::SetProgramItemValueB);
+    v("ProgramItemTextF", &ITgroupProgramItem::GetProgramItemTextF, &ITgroupProgramItem::SetProgramItemTextF);
+    v("ProgramItemTextG", &ITgroupProgramItem::GetProgramItemTextG, &ITgroupProgramItem::SetProgramItemTextG);
+    v("ProgramItemTextH", &ITgroupProgramItem::GetProgramItemTextH, &ITgroupProgramItem::SetProgramItemTextH);
+    v("StartTime", &ITgroupProgramItem::GetStartTime, &ITgroupProgramItem::SetStartTime);
+    v("ProgramItemLabelA", &ITgroupProgramItem::GetProgramItemLabelA, &ITgroupProgramItem::SetProgramItemLabelA);
+    v("EndTime", &ITgroupProgramItem::GetEndTime, &ITgroupProgramItem::SetEndTime);
+    v("ProgramItemLabelB", &ITgroupProgramItem::GetProgramItemLabelB, &ITgroupProgramItem::SetProgramItemLabelB);
+    v("ProgramItemFlagB", &ITgroupProgramItem::GetProgramItemFlagB, &ITgroupProgramItem::SetProgramItemFlagB);
+    v("ProgramItemValueC", &ITgroupProgramItem::GetProgramItemValueC, &ITgroupProgramItem::SetProgramItemValueC);
+    v("ProgramItemLabelC", &ITgroupProgramItem::GetProgramItemLabelC, &ITgroupProgramItem::SetProgramItemLabelC);
+    v("ProgramItemValueD", &ITgroupProgramItem::GetProgramItemValueD, &ITgroupProgramItem::SetProgramItemValueD);
+    v("ProgramItemLabelD", &ITgroupProgramItem::GetProgramItemLabelD, &ITgroupProgramItem::SetProgramItemLabelD);
+    v("ProgramItemValueE", &ITgroupProgramItem::GetProgramItemValueE, &ITgroupProgramItem::SetProgramItemValueE);
+    v("ProgramItemLabelE", &ITgroupProgramItem::GetProgramItemLabelE, &ITgroupProgramItem::SetProgramItemLabelE);
+    v("ProgramItemValueF", &ITgroupProgramItem::GetProgramItemValueF, &ITgroupProgramItem::SetProgramItemValueF);
+    v("ProgramItemValueG", &ITgroupProgramItem::GetProgramItemValueG, &ITgroupProgramItem::SetProgramItemValueG);
+    v("ProgramItemTextI", &ITgroupProgramItem::GetProgramItemTextI, &ITgroupProgramItem::SetProgramItemTextI);
+    v("ProgramItemValueH", &ITgroupProgramItem::GetProgramItemValueH, &ITgroupProgramItem::SetProgramItemValueH);
+    v("ProgramItemValueI", &ITgroupProgramItem::GetProgramItemValueI, &ITgroupProgramItem::SetProgramItemValueI);
+    v("ProgramItemValueJ", &ITgroupProgramItem::GetProgramItemValueJ, &ITgroupProgramItem::SetProgramItemValueJ);
+    v("ProgramItemFlagC", &ITgroupProgramItem::GetProgramItemFlagC, &ITgroupProgramItem::SetProgramItemFlagC);
+    v("ProgramItemFlagD", &ITgroupProgramItem::GetProgramItemFlagD, &ITgroupProgramItem::SetProgramItemFlagD);
+    v("ProgramItemReal", &ITgroupProgramItem::GetProgramItemReal, &ITgroupProgramItem::SetProgramItemReal);
+    v("ProgramItemValueK", &ITgroupProgramItem::GetProgramItemValueK, &ITgroupProgramItem::SetProgramItemValueK);
+    v("ProgramItemValueL", &ITgroupProgramItem::GetProgramItemValueL, &ITgroupProgramItem::SetProgramItemValueL);
+    v("ProgramItemFlagE", &ITgroupProgramItem::GetProgramItemFlagE, &ITgroupProgramItem::SetProgramItemFlagE);
+    v("ProgramItemValueM", &ITgroupProgramItem::GetProgramItemValueM, &ITgroupProgramItem::SetProgramItemValueM);
+    v("ProgramItemValueN", &ITgroupProgramItem::GetProgramItemValueN, &ITgroupProgramItem::SetProgramItemValueN);
+    v("ProgramItemValueO", &ITgroupProgramItem::GetProgramItemValueO, &ITgroupProgramItem::SetProgramItemValueO);
+    v("ProgramItemValueP", &ITgroupProgramItem::GetProgramItemValueP, &ITgroupProgramItem::SetProgramItemValueP);
+  }
+
   // The holders' references, kept by the manager; never below 0.
   uint32_t GetReferenceCount() const { return reference_count_; }
   void AddReference() { ++reference_count_; }
@@ -153,6 +204,8 @@ class CTgroupProgramItem final : public ITgroupProgramItem {
   }
 
  private:
+  friend class state::CStateCodec;  // a saved state names held items by their key
+
   void NotifyTimes() {
     if (watch_ != nullptr) watch_->OnProgramItemTimesChanged(watch_key_, *this);
   }

@@ -24,6 +24,14 @@ class CTgroupRecentProgramItemList : public ITgroupRecentProgramItemList, public
  public:
   explicit CTgroupRecentProgramItemList(ITgroupProgramItemMgr* manager) noexcept : ids_(manager) {}
 
+  // The recent count is left out: its setter stores 10 for 0 or 1, and a
+  // list never reset nor set reports 0. A saved state restores it beside
+  // this description.
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("RecentFlag", &ITgroupRecentProgramItemList::GetRecentFlag, &ITgroupRecentProgramItemList::SetRecentFlag);
+  }
+
   void STDMETHODCALLTYPE Reset() override;
   ITgroupProgramItem* STDMETHODCALLTYPE AddProgramItem(uint64_t id) override;
   uint32_t STDMETHODCALLTYPE GetProgramItemCount() override { return ids_.Count(); }
@@ -76,6 +84,13 @@ class CTgroupRecentProgramItemList : public ITgroupRecentProgramItemList, public
 class CTgroupTotalProgramItemList : public ITgroupTotalProgramItemList {
  public:
   explicit CTgroupTotalProgramItemList(ITgroupProgramItemMgr* manager) noexcept : ids_(manager) {}
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("TotalValueA", &ITgroupTotalProgramItemList::GetTotalValueA, &ITgroupTotalProgramItemList::SetTotalValueA);
+    v("TotalValueB", &ITgroupTotalProgramItemList::GetTotalValueB, &ITgroupTotalProgramItemList::SetTotalValueB);
+    v("TotalFlag", &ITgroupTotalProgramItemList::GetTotalFlag, &ITgroupTotalProgramItemList::SetTotalFlag);
+  }
 
   void STDMETHODCALLTYPE Reset() override;
   ITgroupProgramItem* STDMETHODCALLTYPE AddProgramItem(uint64_t id) override { return ids_.Add(id); }

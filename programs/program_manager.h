@@ -15,6 +15,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}  // namespace state
+
 // Owns every programme item of a channel and the four lists the host fills.
 // The lists, topics and units hold item ids and go through the second
 // interface to take and give back references. An item whose last reference
@@ -59,6 +63,8 @@ class CTgroupProgramManager final : public ITgroupProgramManager, public ITgroup
   size_t GetRetiredItemCount() const { return retired_items_.size(); }
 
  private:
+  friend class state::CStateCodec;  // a saved state walks and refills the live items
+
   struct RetiredItem {
     uint64_t retired_at;
     std::unique_ptr<CTgroupProgramItem> item;

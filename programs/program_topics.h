@@ -16,6 +16,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}  // namespace state
+
 // A unit of a topic: item ids, each one reference on the manager's item.
 // Owned by its topic, which gives the references back before deleting it.
 class CTgroupProgramUnit final : public ITgroupProgramUnit {
@@ -36,6 +40,13 @@ class CTgroupProgramUnit final : public ITgroupProgramUnit {
     return items_.GetAll(array, capacity);
   }
   ~CTgroupProgramUnit() = default;
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("UnitID", &ITgroupProgramUnit::GetUnitID, &ITgroupProgramUnit::SetUnitID);
+    v("UnitValue", &ITgroupProgramUnit::GetUnitValue, &ITgroupProgramUnit::SetUnitValue);
+    v("UnitText", &ITgroupProgramUnit::GetUnitText, &ITgroupProgramUnit::SetUnitText);
+  }
 
   // Gives back every reference the unit holds, in order, and empties it.
   void ReleaseItems() { items_.ReleaseAll(); }
@@ -116,12 +127,41 @@ class CTgroupProgramTopic final : public ITgroupProgramTopic {
   void STDMETHODCALLTYPE SetTopicFlagE(uint8_t flag) override { flag_e_ = flag; }
   ~CTgroupProgramTopic() = default;
 
+  // Text A is left out: its setter cuts the text at its last "?", so a
+  // stored text that still holds one would not survive being set again. A
+  // saved state restores it beside this description.
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("TopicValueA", &ITgroupProgramTopic::GetTopicValueA, &ITgroupProgramTopic::SetTopicValueA);
+    v("TopicID", &ITgroupProgramTopic::GetTopicID, &ITgroupProgramTopic::SetTopicID);
+    v("TopicTextB", &ITgroupProgramTopic::GetTopicTextB, &ITgroupProgramTopic::SetTopicTextB);
+    v("TopicTextC", &ITgroupProgramTopic::GetTopicTextC, &ITgroupProgramTopic::SetTopicTextC);
+    v("TopicValueB", &ITgroupProgramTopic::GetTopicValueB, &ITgroupProgramTopic::SetTopicValueB);
+    v("TopicValueC", &ITgroupProgramTopic::GetTopicValueC, &ITgroupProgramTopic::SetTopicValueC);
+    v("TopicTextD", &ITgroupProgramTopic::GetTopicTextD, &ITgroupProgramTopic::SetTopicTextD);
+    v("TopicTextE", &ITgroupProgramTopic::GetTopicTextE, &ITgroupProgramTopic::SetTopicTextE);
+    v("TopicTextF", &ITgroupProgramTopic::GetTopicTextF, &ITgroupProgramTopic::SetTopicTextF);
+    v("TopicLongValueA", &ITgroupProgramTopic::GetTopicLongValueA, &ITgroupProgramTopic::SetTopicLongValueA);
+    v("TopicTextG", &ITgroupProgramTopic::GetTopicTextG, &ITgroupProgramTopic::SetTopicTextG);
+    v("TopicLongValueB", &ITgroupProgramTopic::GetTopicLongValueB, &ITgroupProgramTopic::SetTopicLongValueB);
+    v("TopicValueD", &ITgroupProgramTopic::GetTopicValueD, &ITgroupProgramTopic::SetTopicValueD);
+    v("TopicFlagA", &ITgroupProgramTopic::GetTopicFlagA, &ITgroupProgramTopic::SetTopicFlagA);
+    v("TopicFlagB", &ITgroupProgramTopic::GetTopicFlagB, &ITgroupProgramTopic::SetTopicFlagB);
+    v("TopicFlagC", &ITgroupProgramTopic::GetTopicFlagC, &ITgroupProgramTopic::SetTopicFlagC);
+    v("TopicValueE", &ITgroupProgramTopic::GetTopicValueE, &ITgroupProgramTopic::SetTopicValueE);
+    v("TopicFlagD", &ITgroupProgramTopic::GetTopicFlagD, &ITgroupProgramTopic::SetTopicFlagD);
+    v("TopicValueF", &ITgroupProgramTopic::GetTopicValueF, &ITgroupProgramTopic::SetTopicValueF);
+    v("TopicFlagE", &ITgroupProgramTopic::GetTopicFlagE, &ITgroupProgramTopic::SetTopicFlagE);
+  }
+
   void WatchId(CTopicIdWatch* watch, uint32_t slot) {
     id_watch_ = watch;
     watch_slot_ = slot;
   }
 
  private:
+  friend class state::CStateCodec;  // a saved state walks the units in their order
+
   static constexpr uint32_t kDefaultValueB = 2;
 
   void ChangeId(uint64_t id) {
@@ -168,7 +208,16 @@ class CTgroupProgramTopicList : public ITgroupProgramTopicList {
   uint32_t STDMETHODCALLTYPE GetAllTopics(ITgroupProgramTopic** array, uint32_t capacity, bool reverse) override;
   ~CTgroupProgramTopicList();
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("TopicListValueA", &ITgroupProgramTopicList::GetTopicListValueA, &ITgroupProgramTopicList::SetTopicListValueA);
+    v("TopicListValueB", &ITgroupProgramTopicList::GetTopicListValueB, &ITgroupProgramTopicList::SetTopicListValueB);
+    v("TopicListValueC", &ITgroupProgramTopicList::GetTopicListValueC, &ITgroupProgramTopicList::SetTopicListValueC);
+  }
+
  private:
+  friend class state::CStateCodec;  // a saved state walks the topics by key
+
   // Resets (giving back the units' references) and deletes every topic.
   void DeleteTopics();
 
@@ -200,9 +249,18 @@ class CTgroupMyselfTopicList : public ITgroupMyselfTopicList, public CTopicIdWat
   uint32_t STDMETHODCALLTYPE GetAllTopics(ITgroupProgramTopic** array, uint32_t capacity, bool reverse) override;
   ~CTgroupMyselfTopicList();
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("MyselfTopicValue", &ITgroupMyselfTopicList::GetMyselfTopicValue, &ITgroupMyselfTopicList::SetMyselfTopicValue);
+  }
+
   void OnTopicIdChanged(uint32_t slot, uint64_t before, uint64_t after) override;
 
  private:
+  // A saved state refills the topics in order, whatever their ids, and
+  // builds the index once.
+  friend class state::CStateCodec;
+
   // True when the index answers, rebuilding it first if it was dropped.
   bool IndexFresh();
 

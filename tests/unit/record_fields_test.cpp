@@ -18,6 +18,7 @@
 #include "participants/role_users.h"
 #include "participants/tgroup_myself.h"
 #include "participants/tgroup_user.h"
+#include "programs/program_manager.h"
 #include "support/record_fields_check.h"
 
 namespace {
@@ -45,6 +46,15 @@ TEST(RecordFields, DescriptionsNameEveryAccessorPair) {
   ExpectDescribesEveryPair<qz::CRecentAccessUser>("IRecentAccess");
   ExpectDescribesEveryPair<qz::CStagePropertyInfo>("IStagePropertyInfo");
   ExpectDescribesEveryPair<qz::CTgroupSimpleInfo>("ITgroupSimpleInfo");
+  ExpectDescribesEveryPair<qz::CTgroupProgramItem>("ITgroupProgramItem");
+  ExpectDescribesEveryPair<qz::CTgroupProgramUnit>("ITgroupProgramUnit");
+  // Topic text A is cut at its last "?" by its setter, and the recent count
+  // of 0 or 1 stored as 10: a saved state restores both by hand.
+  ExpectDescribesEveryPair<qz::CTgroupProgramTopic>("ITgroupProgramTopic", {"TopicTextA"});
+  ExpectDescribesEveryPair<qz::CTgroupRecentProgramItemList>("ITgroupRecentProgramItemList", {"RecentCount"});
+  ExpectDescribesEveryPair<qz::CTgroupTotalProgramItemList>("ITgroupTotalProgramItemList");
+  ExpectDescribesEveryPair<qz::CTgroupProgramTopicList>("ITgroupProgramTopicList");
+  ExpectDescribesEveryPair<qz::CTgroupMyselfTopicList>("ITgroupMyselfTopicList");
 }
 
 TEST(RecordFields, ChannelDescriptionsNameEveryAccessorPair) {
@@ -129,6 +139,18 @@ TEST(RecordFields, ListedRecordsTakeTheirFieldsInTheirLists) {
   qz::CTgroupContentBoard boardA, boardB;
   ExpectFieldsRoundTrip<qz::CTgroupBoardItemInfo>(*boardA.AddBoardItemBack(1, 2, "a"), *boardB.AddBoardItemBack(1, 2, "a"));
   EXPECT_EQ(boardA.FindBoardItem(1, 2), nullptr);
+}
+
+// The programme's records and lists, made with no manager (the fields
+// never reach it).
+TEST(RecordFields, ProgrammeRecordsKeepWhatIsSet) {
+  RoundTrip<qz::CTgroupProgramItem>();
+  RoundTrip<qz::CTgroupProgramUnit>(nullptr);
+  RoundTrip<qz::CTgroupProgramTopic>(nullptr);
+  RoundTrip<qz::CTgroupRecentProgramItemList>(nullptr);
+  RoundTrip<qz::CTgroupTotalProgramItemList>(nullptr);
+  RoundTrip<qz::CTgroupProgramTopicList>(nullptr);
+  RoundTrip<qz::CTgroupMyselfTopicList>(nullptr);
 }
 
 // Records made from a text key, and a verify message outside any list (with
