@@ -151,6 +151,10 @@ class StateChannelTest : public StateHostTest {
     item->SetItemKind(2);  // a second (1, 2)
     board->AddBoardItemFront(5, 6, "five");
 
+    ITgroupRecentProgramItemList* recent = c->GetProgramManager()->GetRecentProgramItemList();
+    recent->AddProgramItem(uint64_t{1} << 40);
+    recent->AddProgramItem(2);
+
     ITgroupChannel* lectured = dc->AddTgroupChannel(31);
     lectured->SetActivity(1);
     lectured->GetLecturer()->SetUserID(7);
@@ -293,6 +297,7 @@ TEST_F(StateChannelTest, RestoredChannelsAnswerAsTheSavedOnes) {
   EXPECT_EQ(pending[0], 5u);
   dc->GetTgroupChannel(30)->TakePendingUserIDs(pending, 4);
   EXPECT_STREQ(c->PeekRoomMessage()->GetTgText5(), "first");
+  EXPECT_EQ(c->GetProgramManager()->GetRecentProgramItemList()->GetProgramItemCount(), 2u);
   EXPECT_EQ(copy->GetFirstActivityTgroupChannel(), c);
   EXPECT_TRUE(copy->IsExistMyselfLectureTgroupChannel());
   EXPECT_TRUE(copy->IsExistWatchingActivityTgroupChannel());  // 31; 30 is not watched
