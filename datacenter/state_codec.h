@@ -58,6 +58,10 @@ class CStateCodec {
   template <class Out>
   static void SaveChannels(Out& out, CDataCenterImpl& dc);
   static void LoadChannels(ByteSource& in, CDataCenterImpl& dc);
+  // One channel, into a new one that no registry tracks yet.
+  template <class Out>
+  static void SaveChannel(Out& out, CTgroupChannel& channel);
+  static void LoadChannel(ByteSource& in, CTgroupChannel& channel);
 
  public:
   // datacenter/state_programs.cpp: one channel's programme (manager, items,
@@ -65,6 +69,13 @@ class CStateCodec {
   template <class Out>
   static void SaveProgramme(Out& out, CTgroupProgramManager& manager);
   static void LoadProgramme(ByteSource& in, CTgroupProgramManager& manager);
+
+  // A group chat message's fields, extension data, related users and
+  // related items, into a new message (datacenter/state_channel.cpp, for a
+  // channel's room messages).
+  template <class Out>
+  static void SaveTgroupMsgFields(Out& out, CMessageTgroupItem& msg);
+  static void LoadTgroupMsgFields(ByteSource& in, CMessageTgroupItem& msg);
 
   // A profile's or a channel's three permission tables, into empty ones.
   template <class Out>

@@ -20,6 +20,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}
+
 template <typename T>
 class CExDataInfo : public T {
  public:
@@ -64,6 +68,9 @@ class CExDataInfo : public T {
   bool STDMETHODCALLTYPE GetExDouble(int32_t key, double* value) override { return Load(&Maps::doubles, key, value); }
 
  private:
+  // A saved state walks the maps, which no operation lists.
+  friend class state::CStateCodec;
+
   struct Maps {
     std::map<int32_t, CText> texts;
     std::map<int32_t, uint32_t> integers;
