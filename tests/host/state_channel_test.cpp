@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/state_fill.h"
 #include "tests/support/state_host_test.h"
 
 namespace {
+
+using dctest::kCounterMarks;
+using dctest::kExDoubleMark;
+using dctest::kSetBMark;
 
 using dctest::Dumped;
 using dctest::Resealed;
@@ -18,147 +23,9 @@ using dctest::SharedLibrary;
 using dctest::StateHostTest;
 using dctest::StateOf;
 
-// Values the forging tests look for in the bytes.
-constexpr uint32_t kCounterMarks[4] = {0xC0C0C001u, 0xC0C0C002u, 0xC0C0C003u, 0xC0C0C004u};
-constexpr uint32_t kSetBMark = 0x5A5A5A5Au;
-constexpr double kExDoubleMark = 1234.5;
-
 class StateChannelTest : public StateHostTest {
  protected:
-  // Three channels: 20 made before the signed-in user is known, 30 with
-  // something in every part, 31 in an activity lectured by the signed-in
-  // user.
-  void Fill() {
-    dc->AddTgroupChannel(20)->SetLive(1);
-    dc->GetMyselfUser()->SetUserID(7);
-
-    ITgroupChannel* c = dc->AddTgroupChannel(30);
-    c->SetActivity(1);
-    c->SetWatching(0);
-    c->SetChannelMode(1);
-    c->SetTgroupName("room");
-    c->SetChannelTextG("g");
-    c->SetChannelValueZ(26);
-    c->SetChannelValue64(1ull << 50);
-    c->SetRosterNumber(3);
-    c->SetDesignatedUserA(7);
-    for (uint32_t i = 0; i < 4; ++i) c->SetCounterAt(i, kCounterMarks[i]);
-    c->SetQuad(1, 2, 3, 4);
-    // Kept while the VFile function has no holder, and read once it has.
-    c->SetVFileStateB(9);
-    c->SetCurrentMode(1);
-    c->AddMode(1);
-    c->AddMode(4);
-    c->AddMode(1);
-
-    ITgroupMyself* me = c->GetMyself();
-    me->SetUserRole(2);
-    me->SetMyselfValueE(5);
-    me->AddUserEntry(1, "me-entry");
-
-    ITgroupUser* u1 = c->AddChannelUser(0x11111111u);
-    u1->SetUserMark(1);
-    u1->SetUserNickname("one");
-    c->AddPendingUserID(0x11111111u);
-    ITgroupUser* u2 = c->AddChannelUser(0x22222222u);
-    u2->SetUserMark(1);
-    u2->SetUserID(0x33333333u);  // filed under its first id still
-    u2->AddUserEntry(4, "");
-    // Still pending once its notify flag is down, as it was when saved.
-    c->AddChannelUser(5);
-    c->AddPendingUserID(5);
-    c->GetChannelUser(5)->SetNotifyFlag(0);
-    c->AddIdToSetA(3);
-    c->AddIdToSetB(kSetBMark);
-
-    ITgroupMsg* m = c->PushBackRoomMessage(100);
-    m->SetMsgText("hello");
-    m->SetExString(3, "x");
-    m->SetExUInt(-2, 9);
-    m->SetExDouble(4, kExDoubleMark);
-    m->SetTgFlagA(true);
-    m->SetTgFlagB(false);
-    m->AddRelatedUser(8)->SetUserID(9);
-    m->AddRelatedUser(8)->SetUserID(9);  // two related users with id 9
-    m->AddRelatedItem(1, "item");
-    c->PushFrontRoomMessage(101)->SetTgText5("first");
-
-    const uint32_t global[2] = {0xFFFFFFFFu, 0x1u};
-    c->SetGlobalPermissionBits(global, 2);
-    const uint32_t basic[1] = {0xFF};
-    c->SetBasicPermissionBits(basic, 1);
-    const uint32_t rule[1] = {0x6};
-    c->SetRolePermissionBits(2, 3, rule, 1);
-
-    c->AddTextItem("t1");
-    c->AddTextItem("t2");
-    c->AddNumberItem(5);
-    c->SetKeyedValue(2, 0);
-    c->SetKeyedValue(1, 11);
-    c->AddPairEntry("ab", "cd", "v1");
-    c->AddPairEntry("a_b", "x", "v2");
-    c->AddPairEntry("z", "y", "v1");
-    c->SetIdListA({4, 4, 1});
-    c->AddIdPair(1, 2);
-    c->AddIdPair(3, 4);
-
-    ITGroupHandupList* hands = c->GetHandupList();
-    hands->SetHandupValue(31);
-    ITgroupHandupListUser* hand = hands->AddHandupUser(40);
-    hand->SetUserID(41);
-    hand->SetHandFlag(0);
-    hands->AddHandupUser(43);
-    const uint32_t order[3] = {40, 42, 40};
-    hands->SetHandupOrder(order, 3);
-
-    ITGroupMicList* mic = c->GetMicList();
-    mic->SetMicValue(12);
-    mic->AddMicUser(50)->SetUserRole(3);
-    mic->AddMicUser(51)->SetUserRole(3);
-    mic->AddMicUser(54)->SetUserRole(4);  // not in the order
-    mic->AddMicOrder(50)->SetOrderState(1);
-    mic->AddMicOrder(51)->SetOrderValueB(2);
-    mic->AddMicOrder(52)->SetOrderUserID(50);  // a second entry of 50
-    mic->AddMicOrder(53);
-
-    ITgroupDoubleVideoUserList* videos = c->GetDoubleVideoUserList();
-    videos->AddDoubleVideoUser(60)->SetVideoValue(1);
-    videos->AddDoubleVideoUser(61)->SetUserID(60);  // a second 60
-    videos->AddDoubleVideoUser(62)->SetVideoValue(3);
-    c->GetInvitedVideoUserList()->AddInvitedVideoUser(70);
-    c->GetInvitedVideoUserList()->AddInvitedVideoUser(71)->SetUserAccount("acc");
-    c->GetInvitedMicUserList()->AddInvitedMicUser(80)->SetUserRole(1);
-
-    ITgroupLiveInfo* live = c->GetLiveInfo();
-    live->SetLiveTextA("lesson");
-    live->SetLiveFlagA();
-    live->SetLiveValueW(23);
-    live->GetLecturer()->SetUserID(62);
-    live->GetLecturer()->SetUserNickname("teacher");
-
-    c->SetVSState(1);
-    c->GetVSUser()->SetUserID(61);
-    c->GetVSUser()->SetVSValue(6);
-    c->GetPptUser()->SetUserID(7);
-    c->GetPptUser()->SetPptText("p");
-    c->GetLSUser()->SetLSValueA(1ull << 40);
-    c->SetACValue(4);
-
-    ITgroupContentBoard* board = c->GetContentBoard();
-    board->AddBoardItemBack(1, 2, "one");
-    ITgroupBoardItemInfo* item = board->AddBoardItemBack(3, 4, "three");
-    item->SetItemKey(1);
-    item->SetItemKind(2);  // a second (1, 2)
-    board->AddBoardItemFront(5, 6, "five");
-
-    ITgroupRecentProgramItemList* recent = c->GetProgramManager()->GetRecentProgramItemList();
-    recent->AddProgramItem(uint64_t{1} << 40);
-    recent->AddProgramItem(2);
-
-    ITgroupChannel* lectured = dc->AddTgroupChannel(31);
-    lectured->SetActivity(1);
-    lectured->GetLecturer()->SetUserID(7);
-  }
+  void Fill() { dctest::FillChannels(dc); }
 };
 
 // Answers of a data center's channels that depend on order, position,

@@ -22,7 +22,6 @@ class StateTest : public StateHostTest {
     dctest::FillState(dc);
     dc->SetServerTime(1767225600u);
   }
-
 };
 
 TEST_F(StateTest, SharesTheDataCentersCountAtAPointerOfItsOwn) {
