@@ -403,10 +403,15 @@ double HeapPerRecord(uint64_t n, Fill fill) {
   return (heap_of(n) - empty) / static_cast<double>(n);
 }
 
-void Misc_BytesPerRecord(benchmark::State& state) {
-  const uint64_t n = static_cast<uint64_t>(state.range(0));
-  for (auto _ : state) {
-    state.counters["item_in_3_lists"] = HeapPerRecord(n, [](IDataCenter* dc, uint64_t count) {
+struct RecordBytes {
+  double item_in_3_lists, item_in_total, official_msg, pattern_built;
+};
+
+// Measured once per n; the timed loop only reports it.
+RecordBytes MeasureRecordBytes(uint64_t n) {
+  RecordBytes bytes;
+  {
+    bytes.item_in_3_lists = HeapPerRecord(n, [](IDataCenter* dc, uint64_t count) {
       ITgroupProgramManager* manager = dc->AddTgroupChannel(1)->GetProgramManager();
       ITgroupRecentProgramItemList* recent = manager->GetRecentProgramItemList();
       ITgroupTotalProgramItemList* total = manager->GetTotalProgramItemList();
@@ -417,15 +422,15 @@ void Misc_BytesPerRecord(benchmark::State& state) {
         unit->AddProgramItem(id);
       }
     });
-    state.counters["item_in_total"] = HeapPerRecord(n, [](IDataCenter* dc, uint64_t count) {
+    bytes.item_in_total = HeapPerRecord(n, [](IDataCenter* dc, uint64_t count) {
       ITgroupTotalProgramItemList* total = dc->AddTgroupChannel(1)->GetProgramManager()->GetTotalProgramItemList();
       for (uint64_t id = 1; id <= count; ++id) total->AddProgramItem(id);
     });
-    state.counters["official_msg"] = HeapPerRecord(n, [](IDataCenter* dc, uint64_t count) {
+    bytes.official_msg = HeapPerRecord(n, [](IDataCenter* dc, uint64_t count) {
       dc->AddOfficialAccount(kAccount);
       for (uint32_t id = 1; id <= count; ++id) dc->AddOfficialAccountMsg(kAccount, id, id);
     });
-    state.counters["pattern_built"] = HeapPerRecord(n, [](IDataCenter* dc, uint64_t count) {
+    bytes.pattern_built = HeapPerRecord(n, [](IDataCenter* dc, uint64_t count) {
       char pattern[96];
       for (uint64_t i = 0; i < count; ++i) {
         AddressPattern(i, pattern);
@@ -434,7 +439,20 @@ void Misc_BytesPerRecord(benchmark::State& state) {
       dc->IsMatchPattern(kNoMatchText);
     });
   }
+  return bytes;
 }
-BENCHMARK(Misc_BytesPerRecord)->Apply(scale::Sizes)->Iterations(1);
+
+void Misc_BytesPerRecord(benchmark::State& state) {
+  const uint64_t n = static_cast<uint64_t>(state.range(0));
+  static std::map<uint64_t, RecordBytes> cache;
+  if (cache.find(n) == cache.end()) cache[n] = MeasureRecordBytes(n);
+  const RecordBytes& bytes = cache[n];
+  for (auto _ : state) benchmark::DoNotOptimize(&bytes);
+  state.counters["item_in_3_lists"] = bytes.item_in_3_lists;
+  state.counters["item_in_total"] = bytes.item_in_total;
+  state.counters["official_msg"] = bytes.official_msg;
+  state.counters["pattern_built"] = bytes.pattern_built;
+}
+BENCHMARK(Misc_BytesPerRecord)->Apply(scale::Sizes);
 
 }  // namespace
