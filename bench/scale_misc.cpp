@@ -389,13 +389,19 @@ DC_SCALE(Misc_OfficialPageBefore50Desc);
 // three lists' indexes), an official-account message, and a match pattern
 // with its share of the built matcher.
 // The bytes `fill(dc, n)` adds beyond `fill(dc, 0)`, per record.
+// Blocks in use, those malloc maps on their own (large arrays) included.
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
 template <typename Fill>
 double HeapPerRecord(uint64_t n, Fill fill) {
   const auto heap_of = [&fill](uint64_t count) {
     IDataCenter* dc = NewDataCenter();
-    const std::size_t before = mallinfo2().uordblks;
+    const std::size_t before = HeapInUse();
     fill(dc, count);
-    const std::size_t bytes = mallinfo2().uordblks - before;
+    const std::size_t bytes = HeapInUse() - before;
     dc->Release();
     return static_cast<double>(bytes);
   };
