@@ -318,6 +318,16 @@ const Row kRows[] = {
        return kSilent;
      },
      Patterns, nullptr},
+    // The look-up that builds the matcher for patterns added since the
+    // last one, merging it with the automaton before: a failure is got
+    // round by trying those patterns one by one.
+    {"IsMatchPatternMerging", [](IDataCenter* dc) {
+       dc->AddMatchPattern("abcdefgh");
+       dc->IsMatchPattern("none");
+       dc->AddMatchPattern("greet-$1$-bob");
+       dc->AddMatchPattern("xx $1$efgh");
+     },
+     [](IDataCenter* dc) { return dc->IsMatchPattern("xx greet-abcdefgh-bob") ? kMade : kRefused; }, Patterns, nullptr},
     {"SetMatchPatternVariable", [](IDataCenter* dc) { dc->AddMatchPattern("greet-user"); }, [](IDataCenter* dc) {
        dc->SetMatchPatternVariable("user", "bob");
        return kSilent;
