@@ -86,6 +86,7 @@ void CStateCodec::SaveAll(Out& out, CDataCenterImpl& dc) {
   SavePeople(out, dc);
   SaveNotices(out, dc);
   SaveGroups(out, dc);
+  SaveAccounts(out, dc);
   SaveChannels(out, dc);
 }
 template void CStateCodec::SaveAll(BinaryOut&, CDataCenterImpl&);
@@ -96,6 +97,7 @@ void CStateCodec::LoadAll(ByteSource& in, CDataCenterImpl& dc) {
   LoadPeople(in, dc);
   LoadNotices(in, dc);
   LoadGroups(in, dc);
+  LoadAccounts(in, dc);
   LoadChannels(in, dc);
 }
 

@@ -53,6 +53,12 @@ class CStateCodec {
   static void SaveGroups(Out& out, CDataCenterImpl& dc);
   static void LoadGroups(ByteSource& in, CDataCenterImpl& dc);
 
+  // datacenter/state_accounts.cpp: official accounts with their messages,
+  // and the match patterns with their variables.
+  template <class Out>
+  static void SaveAccounts(Out& out, CDataCenterImpl& dc);
+  static void LoadAccounts(ByteSource& in, CDataCenterImpl& dc);
+
   // datacenter/state_channel.cpp: every channel with all it holds, and the
   // channel registry's indexes rebuilt over them.
   template <class Out>

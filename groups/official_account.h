@@ -49,6 +49,18 @@ class COfficialAccount final : public IOfficialAccount {
   uint32_t STDMETHODCALLTYPE GetOfficialAccountMsgBeforeDesc(uint32_t bound, IOfficialAccountMsg** array, uint32_t capacity) override;
   void STDMETHODCALLTYPE RemoveOfficialAccountMsg(uint32_t messageId) override;
   void STDMETHODCALLTYPE ClearOfficialAccountMsg() override;
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("OfficialAccountID", &IOfficialAccount::GetOfficialAccountID, &IOfficialAccount::SetOfficialAccountID);
+    v("OfficialAccountTextA", &IOfficialAccount::GetOfficialAccountTextA, &IOfficialAccount::SetOfficialAccountTextA);
+    v("OfficialAccountTextB", &IOfficialAccount::GetOfficialAccountTextB, &IOfficialAccount::SetOfficialAccountTextB);
+    v("OfficialAccountFlagA", &IOfficialAccount::GetOfficialAccountFlagA, &IOfficialAccount::SetOfficialAccountFlagA);
+    v("OfficialAccountValueA", &IOfficialAccount::GetOfficialAccountValueA, &IOfficialAccount::SetOfficialAccountValueA);
+    v("OfficialAccountValueB", &IOfficialAccount::GetOfficialAccountValueB, &IOfficialAccount::SetOfficialAccountValueB);
+    v("LatestMsgTime", &IOfficialAccount::GetLatestMsgTime, &IOfficialAccount::SetLatestMsgTime);
+    v("OfficialAccountFlagB", &IOfficialAccount::GetOfficialAccountFlagB, &IOfficialAccount::SetOfficialAccountFlagB);
+  }
+
   ~COfficialAccount();
 
   using MessageMap = BTreeMap<uint32_t, std::unique_ptr<CMessageOfficialAccountItem>>;
