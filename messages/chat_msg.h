@@ -76,16 +76,18 @@ constexpr uint32_t kDefaultFontSize = 12;
 // What a message reads on every look-up, page and existence question, and
 // what the host sets on nearly every message, stays in place; everything
 // else is a sparse field. The text is the chat line, in place up to 15
-// characters. Ordered by width, so that with the two table pointers and
-// the sparse fields' pointer in front a one-to-one message is 72 bytes.
+// characters. The time, value and kind come first, so that with the table
+// pointers they share one cache line more often than not; with the table
+// pointers and the sparse fields' pointer in front a one-to-one message is
+// 72 bytes (64 on 32-bit targets).
 struct ChatMsgBody {
-  uint64_t msg_key = 0;
   uint64_t message_time = 0;
-  CInlineText msg_text;
-  uint32_t user_id = 0;
-  uint32_t target_id = 0;
   uint32_t message_value = 0;
   uint16_t content_kind = 0;
+  uint32_t user_id = 0;
+  uint32_t target_id = 0;
+  uint64_t msg_key = 0;
+  CInlineText msg_text;
 };
 
 template <typename T>

@@ -130,6 +130,16 @@ TYPED_TEST(ChatFieldsTest, TextsTakeTheirOwnValueAndLengthsAtTheInPlaceLimit) {
   EXPECT_STREQ(m.GetMsgText2(), "a text much too long to be kept in place");
 }
 
+// What a message costs before it sets a sparse field: the two table
+// pointers, the sparse fields' pointer and the fields kept in place. A
+// member added in place shows here first (72 bytes are a 80-byte heap
+// chunk; one more 8-byte member makes it 96).
+TEST(ChatMsgLayout, MessagesStayWithinTheirSize) {
+  const std::size_t expected = sizeof(void*) == 8 ? 72 : 64;
+  EXPECT_LE(sizeof(qz::CMessageSingleItem), expected);
+  EXPECT_LE(sizeof(qz::CMessageTgroupItem), expected);
+}
+
 // The Get/Set pairs of the header's interface declarations (a getter
 // without arguments and a setter of one), by field name.
 std::set<std::string> AccessorPairs(const std::vector<std::string>& interfaces) {
