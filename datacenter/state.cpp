@@ -86,6 +86,7 @@ void CStateCodec::SaveAll(Out& out, CDataCenterImpl& dc) {
   SavePeople(out, dc);
   SaveNotices(out, dc);
   SaveGroups(out, dc);
+  SaveChats(out, dc);
 }
 template void CStateCodec::SaveAll(BinaryOut&, CDataCenterImpl&);
 template void CStateCodec::SaveAll(JsonOut&, CDataCenterImpl&);
@@ -95,6 +96,7 @@ void CStateCodec::LoadAll(ByteSource& in, CDataCenterImpl& dc) {
   LoadPeople(in, dc);
   LoadNotices(in, dc);
   LoadGroups(in, dc);
+  LoadChats(in, dc);
 }
 
 }  // namespace state

@@ -23,6 +23,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}
+
 // The sparse field id of the extension maps; a message's own ids follow it.
 constexpr uint8_t kExDataField = 0;
 
@@ -75,6 +79,9 @@ class CExDataInfo : public T {
   CSparseFields fields_;
 
  private:
+  // A saved state walks the maps, which no operation lists.
+  friend class state::CStateCodec;
+
   struct Maps {
     std::map<int32_t, CText> texts;
     std::map<int32_t, uint32_t> integers;
