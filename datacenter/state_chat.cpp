@@ -26,6 +26,15 @@ namespace {
 
 constexpr uint32_t kChatTag = Tag("CHAT");
 
+// A message's walk runs a million times: inlined whole, its calls through
+// the description's accessor pointers become direct reads of a final
+// class's members instead of a virtual call per field.
+#if defined(__GNUC__) || defined(__clang__)
+#define DC_STATE_FLATTEN __attribute__((flatten))
+#else
+#define DC_STATE_FLATTEN
+#endif
+
 // Numbers as LEB128: seven bits a byte, low first, the top bit saying
 // another byte follows. The dump holds the plain number.
 void Varint(BinaryOut& out, const char*, uint64_t value) {
@@ -145,7 +154,7 @@ void MakeAsHistoryDoes(CMessageTgroupItem& msg, uint64_t key, uint32_t owner) {
 }  // namespace
 
 template <class Msg, class Out>
-void CStateCodec::SaveChatMsg(Out& out, Msg& msg, Msg& made, uint64_t& time) {
+DC_STATE_FLATTEN void CStateCodec::SaveChatMsg(Out& out, Msg& msg, Msg& made, uint64_t& time) {
   const unsigned kFields = FieldCount<Msg>();
   const int implied = ImpliedField<Msg>();
   uint64_t mask = 0;
@@ -250,7 +259,7 @@ bool NextExKey(ByteSource& in, AscendingKeys<int32_t>& keys, int32_t* key) {
 }  // namespace
 
 template <class Msg>
-void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time) {
+DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time) {
   const unsigned kFields = FieldCount<Msg>();
   const uint64_t mask = ReadVarint(in);
   const bool ex = (mask >> kFields & 1) != 0;
