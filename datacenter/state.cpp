@@ -87,6 +87,7 @@ void CStateCodec::SaveAll(Out& out, CDataCenterImpl& dc) {
   SaveNotices(out, dc);
   SaveGroups(out, dc);
   SaveAccounts(out, dc);
+  SaveChats(out, dc);
   SaveChannels(out, dc);
 }
 template void CStateCodec::SaveAll(BinaryOut&, CDataCenterImpl&);
@@ -98,6 +99,7 @@ void CStateCodec::LoadAll(ByteSource& in, CDataCenterImpl& dc) {
   LoadNotices(in, dc);
   LoadGroups(in, dc);
   LoadAccounts(in, dc);
+  LoadChats(in, dc);
   LoadChannels(in, dc);
 }
 

@@ -251,101 +251,7 @@ void LoadSequence(ByteSource& in, Add add, InUse inUse) {
   }
 }
 
-// One of a message's extension maps, by key.
-inline const char* ExValue(const CText& text) { return text.c_str(); }
-template <class T>
-T ExValue(T value) {
-  return value;
-}
-
-template <class Out, class Map>
-void SaveExValues(Out& out, const char* name, const Map* values) {
-  out.Array(name, values != nullptr ? values->size() : 0);
-  if (values != nullptr) {
-    for (const auto& entry : *values) {
-      out.Object();
-      out.Field("key", entry.first);
-      out.Field("value", ExValue(entry.second));
-      out.EndObject();
-    }
-  }
-  out.EndArray();
-}
-
-// Reads what SaveExValues wrote: read() takes a value, keep(key, value)
-// stores it, failing the source if it cannot.
-template <class Read, class Keep>
-void LoadExValues(ByteSource& in, std::size_t minEntryBytes, Read read, Keep keep) {
-  AscendingKeys<int32_t> keys;
-  const uint32_t count = in.Count(minEntryBytes);
-  for (uint32_t i = 0; i < count && in.ok(); ++i) {
-    const int32_t key = in.Int<int32_t>();
-    const auto value = read();
-    if (!keys.Next(in, key)) return;
-    if (key == 0) return in.Malformed();
-    keep(key, value);
-  }
-}
-
 }  // namespace
-
-template <class Out>
-void CStateCodec::SaveTgroupMsgFields(Out& out, CMessageTgroupItem& msg) {
-  WriteFields<TgroupMsgFields>(out, msg);
-  const auto& maps = static_cast<CExDataInfo<ITgroupMsg>&>(msg).maps_;
-  SaveExValues(out, "exStrings", maps != nullptr ? &maps->texts : nullptr);
-  SaveExValues(out, "exIntegers", maps != nullptr ? &maps->integers : nullptr);
-  SaveExValues(out, "exDoubles", maps != nullptr ? &maps->doubles : nullptr);
-  SaveSequence<CTgroupUser>(out, "relatedUsers", msg.GetRelatedUserCount(),
-                            [&](uint32_t i) { return msg.GetRelatedUserAt(i); });
-  const uint32_t items = msg.GetRelatedItemCount();
-  out.Array("relatedItems", items);
-  for (uint32_t i = 0; i < items; ++i) {
-    out.Object();
-    out.Field("id", msg.GetRelatedItemID(i));
-    out.Field("text", msg.GetRelatedItemText(i));
-    out.EndObject();
-  }
-  out.EndArray();
-}
-template void CStateCodec::SaveTgroupMsgFields(BinaryOut&, CMessageTgroupItem&);
-template void CStateCodec::SaveTgroupMsgFields(JsonOut&, CMessageTgroupItem&);
-
-void CStateCodec::LoadTgroupMsgFields(ByteSource& in, CMessageTgroupItem& msg) {
-  ReadFields<TgroupMsgFields>(in, msg);
-  // The extension keys come as their maps hold them, ascending and never
-  // 0 (which the setters ignore); a double is never 0.0, which means "no
-  // value" to the setter. Each value is read back, as ReadFields does.
-  LoadExValues(in, 8, [&] { return in.Text(); }, [&](int32_t key, const char* text) {
-    msg.SetExString(key, text);
-    const char* stored = msg.GetExString(key);
-    if (stored == nullptr || std::strcmp(stored, text) != 0) in.OutOfMemory();
-  });
-  LoadExValues(in, 8, [&] { return in.Int<uint32_t>(); }, [&](int32_t key, uint32_t value) {
-    msg.SetExUInt(key, value);
-    uint32_t stored = 0;
-    if (!msg.GetExUInt(key, &stored) || stored != value) in.OutOfMemory();
-  });
-  LoadExValues(in, 12, [&] { return in.Double(); }, [&](int32_t key, double value) {
-    if (value == 0.0) return in.Malformed();
-    msg.SetExDouble(key, value);
-    double stored = 0.0;
-    if (!msg.GetExDouble(key, &stored) || !FieldValuesEqual(stored, value)) in.OutOfMemory();
-  });
-  // Related users are found by a walk over them all, so this is quadratic
-  // in their number, as the host's own adds are.
-  LoadSequence<CTgroupUser>(
-      in, [&](uint32_t id) { return msg.AddRelatedUser(id); },
-      [&](uint32_t id) { return msg.FindRelatedUser(id) != nullptr; });
-  const uint32_t items = in.Count(8);
-  for (uint32_t i = 0; i < items && in.ok(); ++i) {
-    const uint32_t id = in.Int<uint32_t>();
-    const char* text = in.Text();
-    if (!in.ok()) return;
-    msg.AddRelatedItem(id, text);
-    if (msg.GetRelatedItemCount() != i + 1 || std::strcmp(msg.GetRelatedItemText(i), text) != 0) return in.OutOfMemory();
-  }
-}
 
 template <class Out>
 void CStateCodec::SaveChannel(Out& out, CTgroupChannel& channel) {
@@ -380,7 +286,7 @@ void CStateCodec::SaveChannel(Out& out, CTgroupChannel& channel) {
   out.Array("roomMessages", channel.room_messages_.size());
   for (const auto& message : channel.room_messages_) {
     out.Object();
-    SaveTgroupMsgFields(out, *message);
+    SaveTgroupMessage(out, *message);
     out.EndObject();
   }
   out.EndArray();
@@ -517,7 +423,7 @@ void CStateCodec::LoadChannel(ByteSource& in, CTgroupChannel& channel) {
   if (messages > CTgroupChannel::kRoomMessageLimit) return in.Malformed();
   for (uint32_t i = 0; i < messages && in.ok(); ++i) {
     if (channel.PushBackRoomMessage(0) == nullptr) return in.OutOfMemory();
-    LoadTgroupMsgFields(in, *channel.room_messages_.back());
+    LoadTgroupMessage(in, *channel.room_messages_.back());
   }
 
   if (in.ok()) LoadPermissions(in, channel.permissions_);

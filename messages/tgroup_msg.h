@@ -17,6 +17,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}
+
 class CMessageTgroupItem final : public CChatMsg<ITgroupMsg> {
  public:
   static constexpr uint32_t kMessageType = 6;
@@ -92,6 +96,9 @@ class CMessageTgroupItem final : public CChatMsg<ITgroupMsg> {
   }
 
  private:
+  // A saved state walks the related users and items and fills them back.
+  friend class state::CStateCodec;
+
   struct Item {
     uint32_t id;
     CText text;

@@ -82,6 +82,29 @@ constexpr double kExDoubleMark = 1234.5;
 // Three channels: 20 made before the signed-in user is known, 30 with
 // something in every part, 31 in an activity lectured by the signed-in
 // user.
+// Chat histories: server and local messages, a binding, checked
+// sequences, rare fields, extension data and a group message's relations.
+inline void FillChats(IDataCenter* dc) {
+  for (uint32_t seq = 1; seq <= 3; ++seq) {
+    ISingleMsg* msg = dc->AddSingleMsg(100, dc->MakeSingleMsgKey(100, seq));
+    msg->SetMsgText(seq == 2 ? "a line longer than fifteen characters" : "hi");
+    msg->SetMessageTime(1767225600u + seq);
+    msg->SetContentKind(static_cast<uint16_t>(seq));
+  }
+  ISingleMsg* local = dc->CreateSingleMsg(100);
+  local->SetMsgText2("rare");
+  local->SetExUInt(5, 55);
+  dc->BindSingleMsgSeq(100, static_cast<uint32_t>(local->GetMsgKey()), 9);
+  dc->CheckSingleMsgSeq(100, 3);
+  dc->CheckSingleMsgSeq(100, 7);
+  ITgroupMsg* group = dc->AddTgroupMsg(90, dc->MakeTgroupMsgKey(90, 4));
+  group->SetMsgText("group");
+  group->SetTgFlagA(true);
+  group->SetExDouble(2, 0.25);
+  group->AddRelatedUser(11)->SetUserNickname("related");
+  group->AddRelatedItem(12, "item");
+}
+
 inline void FillChannels(IDataCenter* dc) {
   dc->AddTgroupChannel(20)->SetLive(1);
   dc->GetMyselfUser()->SetUserID(7);
