@@ -92,8 +92,9 @@ void CStateCodec::LoadAccounts(ByteSource& in, CDataCenterImpl& dc) {
           std::string name = in.Text();
           const char* value = in.Text();
           if (!in.ok()) return;
-          // Names in their map's order, each once; an empty name is never set.
-          if (name.empty() || (i > 0 && !(lastName < name))) return in.Malformed();
+          // Names in their map's order, each once (an empty name is kept,
+          // as SetMatchPatternVariable keeps it, though it replaces nothing).
+          if (i > 0 && !(lastName < name)) return in.Malformed();
           lastName = name;
           variables.emplace_hint(variables.end(), std::move(name), value);
         }

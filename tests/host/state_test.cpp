@@ -164,3 +164,33 @@ TEST_F(StateTest, AFailingWriterStopsTheSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// States the fuzzer found that a save wrote and a restore refused: each must
+// come back whole.
+TEST_F(StateTest, EdgeStatesComeBackWhole) {
+  struct Case {
+    const char* what;
+    void (*fill)(IDataCenter*);
+  } cases[] = {
+      {"a variable with an empty name", [](IDataCenter* d) { d->SetMatchPatternVariable("", "x"); }},
+      {"room messages with nothing set",
+       [](IDataCenter* d) {
+         ITgroupChannel* c = d->AddTgroupChannel(5);
+         for (int i = 0; i < 40; ++i) c->PushBackRoomMessage(0);
+       }},
+  };
+  for (const Case& c : cases) {
+    IDataCenter* source = SharedLibrary().CreateDataCenter();
+    IDataCenterState* sourceState = StateOf(source);
+    c.fill(source);
+    const std::string bytes = Saved(sourceState);
+    EXPECT_EQ(state->RestoreState(bytes.data(), bytes.size()), S_OK) << c.what;
+    EXPECT_EQ(Dumped(state), Dumped(sourceState)) << c.what;
+    sourceState->Release();
+    EXPECT_EQ(source->Release(), 0u);
+  }
+}
+
+}  // namespace
