@@ -48,7 +48,8 @@ class Object {
   qz::CUnknownObject<qz::CDataCenterObject>* object_;
 };
 
-// A state with records, texts, keyed tables, lists and indexes in it.
+// A state with records, texts, keyed tables, lists, chat histories and
+// indexes in it (the channel family has its own rows).
 void Fill(qz::CDataCenterObject& dc) {
   dc.GetMyselfUser()->SetUserNickname("a nickname long enough to need the heap");
   dc.AddTextListA("listed");
@@ -69,6 +70,20 @@ void Fill(qz::CDataCenterObject& dc) {
   dc.AddStagePropertyId(19)->SetStagePropertyTextA("property");
   const uint32_t words[2] = {1, 2};
   dc.AddTgroupSimpleInfo(20)->SetGlobalPermissionBits(words, 2);
+  ISingleMsg* msg = dc.AddSingleMsg(21, dc.MakeSingleMsgKey(21, 1));
+  msg->SetMsgText("a chat line longer than fits in place");
+  msg->SetMsgText5("rare");
+  msg->SetExUInt(3, 4);
+  dc.CheckSingleMsgSeq(21, 1);
+  ISingleMsg* local = dc.CreateSingleMsg(21);
+  dc.BindSingleMsgSeq(21, static_cast<uint32_t>(local->GetMsgKey()), 2);
+  ITgroupMsg* group = dc.AddTgroupMsg(22, dc.MakeTgroupMsgKey(22, 1));
+  group->AddRelatedUser(5)->SetUserNickname("related");
+  group->AddRelatedItem(6, "item");
+  dc.AddOfficialAccount(23);
+  dc.AddOfficialAccountMsg(23, 1, 2)->SetAccountMsgText1("pushed");
+  dc.AddMatchPattern("http://example.invalid/*");
+  dc.SetMatchPatternVariable("$u", "user");
 }
 
 TEST(StateAllocFailure, SaveFailsWithoutChangingAnything) {
