@@ -3,8 +3,6 @@
 // driven through the public interfaces. Each list lives in a channel of its
 // own, filled once per n. Operations that change a list take an entry out
 // and put it back, so that the list keeps its size across the timed loop.
-#include <malloc.h>
-
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 
 #include "DataCenter.h"
 #include "bench/scale.h"
+#include "bench/heap_bytes.h"
 #include "bench/new_data_center.h"
 
 namespace {
@@ -446,12 +445,10 @@ void Floor_StdMapStringEraseInsert(benchmark::State& state) {
 }
 DC_SCALE(Floor_StdMapStringEraseInsert);
 
-// Heap bytes per record: what glibc malloc holds (chunks with their
-// headers) once n records are added to a fresh channel, divided by n, the
-// records' share of their lists' indexes included. The time of these cases
-// means nothing; the counter is the result.
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
-
+// Heap bytes per record: what glibc malloc holds (bench::HeapInUse) once n
+// records are added to a fresh channel, divided by n, the records' share of
+// their lists' indexes included. The time of these cases means nothing; the
+// counter is the result.
 template <typename Fill>
 void BytesPerRecord(benchmark::State& state, Fill fill) {
   static uint32_t next_key = 3000000000u;  // beyond every family's channels
@@ -460,10 +457,10 @@ void BytesPerRecord(benchmark::State& state, Fill fill) {
     if (measured) continue;
     measured = true;
     const uint32_t key = next_key++;
-    const std::size_t before = HeapInUse();
+    const std::size_t before = bench::HeapInUse();
     ITgroupChannel* channel = TheDataCenter()->AddTgroupChannel(key);
     for (uint64_t i = 0; i < N; ++i) fill(channel, IdOf(i));
-    state.counters["bytes_per_record"] = static_cast<double>(HeapInUse() - before) / static_cast<double>(N);
+    state.counters["bytes_per_record"] = static_cast<double>(bench::HeapInUse() - before) / static_cast<double>(N);
     TheDataCenter()->RemoveTgroupChannel(key);
   }
 }

@@ -3,8 +3,6 @@
 //
 // Channels are large records (every classroom list is embedded), so the
 // registry runs to 10^5 channels; everything else to 10^6.
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -13,10 +11,12 @@
 
 #include "DataCenter.h"
 #include "bench/scale.h"
+#include "bench/heap_bytes.h"
 #include "bench/new_data_center.h"
 
 namespace {
 
+using bench::HeapPerRecord;
 using bench::NewDataCenter;
 
 void ChannelSizes(benchmark::internal::Benchmark* b) {
@@ -388,27 +388,6 @@ DC_SCALE(Misc_OfficialPageBefore50Desc);
 // recent list, the total list and one unit (the item and its share of the
 // three lists' indexes), an official-account message, and a match pattern
 // with its share of the built matcher.
-// The bytes `fill(dc, n)` adds beyond `fill(dc, 0)`, per record.
-// Blocks in use, those malloc maps on their own (large arrays) included.
-std::size_t HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
-
-template <typename Fill>
-double HeapPerRecord(uint64_t n, Fill fill) {
-  const auto heap_of = [&fill](uint64_t count) {
-    IDataCenter* dc = NewDataCenter();
-    const std::size_t before = HeapInUse();
-    fill(dc, count);
-    const std::size_t bytes = HeapInUse() - before;
-    dc->Release();
-    return static_cast<double>(bytes);
-  };
-  const double empty = heap_of(0);
-  return (heap_of(n) - empty) / static_cast<double>(n);
-}
-
 struct RecordBytes {
   double item_in_3_lists, item_in_total, official_msg, pattern_built;
 };

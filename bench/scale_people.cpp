@@ -13,6 +13,7 @@
 
 #include "DataCenter.h"
 #include "bench/scale.h"
+#include "bench/heap_bytes.h"
 #include "bench/new_data_center.h"
 
 namespace {
@@ -332,5 +333,23 @@ void People_StrangerFromRoster(benchmark::State& state) {
   }
 }
 BENCHMARK(People_StrangerFromRoster)->Apply(ChannelCounts);
+
+// Heap bytes per friend: n friends in one group of a fresh data center, the
+// record and its share of the contact list's indexes (by id, by group and
+// user, the tallies).
+// Measured once per n; the timed loop only reports it.
+void Bytes_Friend(benchmark::State& state) {
+  static std::map<uint64_t, double> cache;
+  if (cache.find(N(state)) == cache.end()) {
+    cache[N(state)] = bench::HeapPerRecord(N(state), [](IDataCenter* dc, uint64_t count) {
+      dc->AddFriendGroup(1);
+      for (uint64_t i = 0; i < count; ++i) dc->AddFriend(1, IdOf(i));
+    });
+  }
+  const double bytes = cache[N(state)];
+  for (auto _ : state) benchmark::DoNotOptimize(bytes);
+  state.counters["bytes_per_record"] = bytes;
+}
+BENCHMARK(Bytes_Friend)->Arg(100000)->Arg(1000000);
 
 }  // namespace
