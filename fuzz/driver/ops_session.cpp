@@ -147,6 +147,7 @@ const Op kOps[] = {
       DCF_CHECK(factory->Release() == 0);
     },
     ClearAll,
+    [](Driver& d) { d.SaveAndRestore(); },
     [](Driver& d) { d.dc->ResetAllUserStatus(); },
     [](Driver& d) { d.dc->ResetAllHistoryGetFlag(); },
     [](Driver& d) { (void)d.dc->GetMyselfUser(); },

@@ -107,6 +107,11 @@ struct Driver::State {
   }
 };
 
+// The channel's list models, emptied where a Reset bit emptied the list
+// (the model learns of it only here, so every reader of the models goes
+// through this).
+Driver::State::ChannelLists& ChannelListsOf(Driver& d, ITgroupChannel* c);
+
 }  // namespace dcfuzz
 
 #endif  // DATACENTER_FUZZ_DRIVER_STATE_H_
