@@ -209,16 +209,7 @@ const Op kOps[] = {
     },
     [](Driver& d) {
       const char* text = d.in.Text();
-      bool expected = false;
-      if (text != nullptr) {
-        const std::string lowered = Lowered(text);
-        for (const std::string& pattern : d.state->patterns)
-          if (Matches(pattern, lowered, -1)) {
-            expected = true;
-            break;
-          }
-      }
-      DCF_CHECK(d.dc->IsMatchPattern(text) == expected);
+      DCF_CHECK(d.dc->IsMatchPattern(text) == MatchesAnyPattern(*d.state, text));
     },
     [](Driver& d) {
       d.dc->ClearMatchPattern();
@@ -274,6 +265,14 @@ const Op kOps[] = {
 };
 
 }  // namespace
+
+bool MatchesAnyPattern(const Driver::State& s, const char* text) {
+  if (text == nullptr) return false;
+  const std::string lowered = Lowered(text);
+  for (const std::string& pattern : s.patterns)
+    if (Matches(pattern, lowered, -1)) return true;
+  return false;
+}
 
 Family SessionOps() { return Family{"session", std::vector<Op>(std::begin(kOps), std::end(kOps))}; }
 

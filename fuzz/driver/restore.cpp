@@ -215,6 +215,9 @@ void RefindChat(Driver& d) {
 void Refind(Driver& d, Before& before) {
   Driver::State& s = *d.state;
   IDataCenter* dc = d.dc;
+  // The patterns hold no entity; each one, taken as a text, must still
+  // meet the patterns the model has.
+  for (const std::string& pattern : s.patterns) DCF_CHECK(dc->IsMatchPattern(pattern.c_str()) == MatchesAnyPattern(s, pattern.c_str()));
   s.companies.Refind([&](uint32_t id) { return dc->GetCompany(id); });
   DCF_CHECK(dc->GetCompanyCount() == s.company_order.size());
   s.friend_groups.Refind([&](uint32_t id) { return dc->GetFriendGroup(id); });
