@@ -92,6 +92,8 @@ constexpr uint64_t Key(uint32_t sequence, uint32_t local = 0) {
 }
 // Every seventh message is of a kind the one-to-one query skips.
 uint16_t KindOf(uint32_t sequence) { return sequence % 7 == 0 ? kSkippedKind : 0; }
+// The text of a typical short chat line: twelve characters.
+constexpr const char* kChatLine = "see you at 8";
 
 using bench::NewDataCenter;
 
@@ -175,6 +177,7 @@ struct Sql {
   sqlite3_stmt* check = nullptr;
   sqlite3_stmt* trim = nullptr;
   sqlite3_stmt* find = nullptr;
+  sqlite3_stmt* insert_text = nullptr;
 
   Sql() {
     if (sqlite3_open(":memory:", &db) != SQLITE_OK) std::abort();
@@ -198,9 +201,10 @@ struct Sql {
     check = Prepare(db, "INSERT OR IGNORE INTO seen(peer, seq) VALUES(?1, ?2)");
     trim = Prepare(db, "DELETE FROM msg WHERE peer = ?1 AND key IN (SELECT key FROM msg WHERE peer = ?1 ORDER BY key LIMIT 500)");
     find = Prepare(db, "SELECT kind, time, value FROM msg WHERE peer = ?1 AND key = ?2");
+    insert_text = Prepare(db, "INSERT OR IGNORE INTO msg(peer, key, kind, time, text) VALUES(?1, ?2, ?3, ?4, ?5)");
   }
   ~Sql() {
-    for (sqlite3_stmt* s : {insert, page_older, page_newer, find_local, bind, key_of_seq, seq_of_key, exists, check, trim, find})
+    for (sqlite3_stmt* s : {insert, page_older, page_newer, find_local, bind, key_of_seq, seq_of_key, exists, check, trim, find, insert_text})
       sqlite3_finalize(s);
     sqlite3_close(db);
   }
@@ -212,6 +216,20 @@ struct Sql {
     sqlite3_bind_int64(insert, 4, static_cast<sqlite3_int64>(time));
     sqlite3_step(insert);
     sqlite3_reset(insert);
+  }
+  // The same rows as InsertServerMessages above, in one transaction.
+  void InsertServerMessages(uint32_t messages) {
+    Exec(db, "BEGIN");
+    for (uint32_t s = 1; s <= messages; ++s) {
+      sqlite3_bind_int64(insert_text, 1, kPeer);
+      sqlite3_bind_int64(insert_text, 2, static_cast<sqlite3_int64>(Key(s)));
+      sqlite3_bind_int(insert_text, 3, KindOf(s));
+      sqlite3_bind_int64(insert_text, 4, s);
+      sqlite3_bind_text(insert_text, 5, kChatLine, -1, SQLITE_STATIC);
+      sqlite3_step(insert_text);
+      sqlite3_reset(insert_text);
+    }
+    Exec(db, "COMMIT");
   }
   // Steps a statement to the end, returning the number of rows; calls `row` on each.
   template <typename Row>
@@ -270,6 +288,41 @@ Sql& SqlWorld(uint32_t messages) {
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(kSmall)->Arg(kLarge); }
 
 // ---- Filling.
+
+// The host's insert of a received message: add it, then set its text, its
+// time and its content kind.
+void InsertServerMessages(IDataCenter* dc, uint32_t messages) {
+  for (uint32_t s = 1; s <= messages; ++s) {
+    ISingleMsg* message = dc->AddSingleMsg(kPeer, Key(s));
+    message->SetMsgText(kChatLine);
+    message->SetMessageTime(s);
+    message->SetContentKind(KindOf(s));
+  }
+}
+
+void BM_Insert_DataCenter(benchmark::State& state) {
+  for (auto _ : state) {
+    IDataCenter* dc = NewDataCenter();
+    InsertServerMessages(dc, Size(state));
+    state.PauseTiming();
+    dc->Release();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * Size(state));
+}
+BENCHMARK(BM_Insert_DataCenter)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Insert_Sqlite(benchmark::State& state) {
+  for (auto _ : state) {
+    Sql* sql = new Sql;
+    sql->InsertServerMessages(Size(state));
+    state.PauseTiming();
+    delete sql;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * Size(state));
+}
+BENCHMARK(BM_Insert_Sqlite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Fill_DataCenter(benchmark::State& state) {
   for (auto _ : state) {
@@ -594,6 +647,7 @@ void ReportFootprints(uint32_t messages) {
   const Footprint local = Measure(messages, [messages](IDataCenter* dc) {
     for (uint32_t i = 0; i < messages; ++i) dc->CreateSingleMsg(kLocalPeer);
   });
+  const Footprint line = Measure(messages, [messages](IDataCenter* dc) { InsertServerMessages(dc, messages); });
   const Footprint texted = Measure(messages, [messages](IDataCenter* dc) {
     for (uint32_t s = 1; s <= messages; ++s) {
       ISingleMsg* message = dc->AddSingleMsg(kPeer, Key(s));
@@ -611,13 +665,20 @@ void ReportFootprints(uint32_t messages) {
   sql->FillServerMessages(messages);
   const double sqlite_bytes = static_cast<double>(static_cast<std::size_t>(sqlite3_memory_used()) - sqlite_before) / messages;
   delete sql;
+  sqlite_before = static_cast<std::size_t>(sqlite3_memory_used());
+  sql = new Sql;
+  sql->InsertServerMessages(messages);
+  const double sqlite_line = static_cast<double>(static_cast<std::size_t>(sqlite3_memory_used()) - sqlite_before) / messages;
+  delete sql;
 
   std::printf("Heap per stored message, %u messages (requested bytes / glibc chunk bytes):\n", messages);
   std::printf("  one-to-one, fresh server message      %6.1f / %6.1f\n", single.bytes, single.chunks);
   std::printf("  one-to-one, fresh local message       %6.1f / %6.1f\n", local.bytes, local.chunks);
+  std::printf("  one-to-one, with a 12-character text  %6.1f / %6.1f\n", line.bytes, line.chunks);
   std::printf("  one-to-one, with a 40-character text  %6.1f / %6.1f\n", texted.bytes, texted.chunks);
   std::printf("  group, fresh (histories of 1000)      %6.1f / %6.1f\n", group.bytes, group.chunks);
-  std::printf("  SQLite row (key, kind, time), memory  %6.1f\n\n", sqlite_bytes);
+  std::printf("  SQLite row (key, kind, time), memory  %6.1f\n", sqlite_bytes);
+  std::printf("  SQLite row with a 12-character text   %6.1f\n\n", sqlite_line);
   std::fflush(stdout);
 }
 

@@ -118,6 +118,16 @@ uint32_t CModeList::StoredMode(uint32_t hostMode) {
   return hostMode < sizeof kStored / sizeof kStored[0] ? kStored[hostMode] : 0;
 }
 
+bool CModeList::HostMode(uint32_t stored, uint32_t* hostMode) {
+  for (uint32_t host = 0; host <= 5; ++host) {
+    if (StoredMode(host) == stored) {
+      *hostMode = host;
+      return true;
+    }
+  }
+  return false;
+}
+
 uint32_t CModeList::CopyTo(uint32_t* modes, uint32_t capacity) const {
   return CopyOut(modes, capacity, modes_.size(), [this](uint32_t i) { return modes_[i]; });
 }

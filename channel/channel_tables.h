@@ -47,6 +47,12 @@ class CKeyedValues {
   void Set(uint32_t key, uint32_t value);
   uint32_t Get(uint32_t key) const;
   void Clear() { values_.clear(); }
+  uint32_t Count() const { return static_cast<uint32_t>(values_.size()); }
+  // Calls f(key, value) for every value, by key.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (auto it = values_.begin(); it != values_.end(); ++it) f(it->first, it->second);
+  }
 
  private:
   BTreeMap<uint32_t, uint32_t> values_;
@@ -66,6 +72,11 @@ class CIdSet {
   uint32_t CopyTo(uint32_t* ids, uint32_t capacity) const;
   // The same, taking them out of the set.
   uint32_t Take(uint32_t* ids, uint32_t capacity);
+  // Calls f(id) for every id, ascending.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (auto it = ids_.begin(); it != ids_.end(); ++it) f(it->first);
+  }
 
  private:
   struct Nothing {};
@@ -86,6 +97,12 @@ class CPairEntries {
     entries_.clear();
   }
   bool Has(const char* first, const char* second) const;
+  uint32_t Count() const { return static_cast<uint32_t>(entries_.size()); }
+  // Calls f(joined key, value) for every entry, by key.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (const Entry& entry : entries_) f(entry.first.c_str(), entry.second.c_str());
+  }
 
  private:
   // A key not joined yet, so that lookups need no memory.
@@ -131,10 +148,18 @@ class CModeList {
  public:
   // The stored value of a host mode; 0 for a host mode past 5.
   static uint32_t StoredMode(uint32_t hostMode);
+  // The host mode whose stored value is `stored`; false for a value no
+  // host mode is stored as.
+  static bool HostMode(uint32_t stored, uint32_t* hostMode);
 
   void Clear() { modes_.clear(); }
   uint32_t GetCount() const { return static_cast<uint32_t>(modes_.size()); }
   uint32_t CopyTo(uint32_t* modes, uint32_t capacity) const;
+  // Calls f(stored mode) for every entry, in list order.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (const uint32_t mode : modes_) f(mode);
+  }
   // Appends, duplicates allowed.
   void Add(uint32_t hostMode);
   // Removes the first entry of the host mode only while it is
@@ -153,6 +178,7 @@ class CIdList {
   void Clear() { ids_.clear(); }
   uint32_t GetCount() const { return static_cast<uint32_t>(ids_.size()); }
   uint32_t CopyTo(uint32_t* ids, uint32_t capacity) const;
+  const std::vector<uint32_t>& ids() const { return ids_; }
 
  private:
   std::vector<uint32_t> ids_;
@@ -166,6 +192,11 @@ class CIdPairs {
   uint32_t GetCount() const { return static_cast<uint32_t>(first_.size()); }
   // 0 when either array is null; otherwise fills both, up to `capacity`.
   uint32_t CopyTo(uint32_t* first, uint32_t* second, uint32_t capacity) const;
+  // Calls f(first, second) for every pair, in the order added.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (std::size_t i = 0; i < first_.size(); ++i) f(first_[i], second_[i]);
+  }
 
  private:
   std::vector<uint32_t> first_;

@@ -31,6 +31,13 @@ class CTgroupBoardItemInfo : public ITgroupBoardItemInfo {
  public:
   explicit CTgroupBoardItemInfo(CTgroupContentBoard* board) : board_(board) {}
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("ItemKey", &ITgroupBoardItemInfo::GetItemKey, &ITgroupBoardItemInfo::SetItemKey);
+    v("ItemText", &ITgroupBoardItemInfo::GetItemText, &ITgroupBoardItemInfo::SetItemText);
+    v("ItemKind", &ITgroupBoardItemInfo::GetItemKind, &ITgroupBoardItemInfo::SetItemKind);
+  }
+
   uint64_t STDMETHODCALLTYPE GetItemKey() override { return key_; }
   // The board finds items by key and kind, so it hears of every change.
   void STDMETHODCALLTYPE SetItemKey(uint64_t key) override;

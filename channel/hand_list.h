@@ -11,6 +11,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}
+
 class CTgroupChannelHandList : public ITGroupHandupList {
  public:
   static constexpr uint32_t kDefaultHandupValue = 30;
@@ -18,6 +22,11 @@ class CTgroupChannelHandList : public ITGroupHandupList {
   CTgroupChannelHandList() = default;
   CTgroupChannelHandList(const CTgroupChannelHandList&) = delete;
   CTgroupChannelHandList& operator=(const CTgroupChannelHandList&) = delete;
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("HandupValue", &ITGroupHandupList::GetHandupValue, &ITGroupHandupList::SetHandupValue);
+  }
 
   void STDMETHODCALLTYPE SetHandupValue(uint32_t value) override { handup_value_ = value; }
   uint32_t STDMETHODCALLTYPE GetHandupValue() override { return handup_value_; }
@@ -41,6 +50,9 @@ class CTgroupChannelHandList : public ITGroupHandupList {
   virtual ~CTgroupChannelHandList() = default;
 
  private:
+  // A saved state reads the users with the ids they are filed under.
+  friend class state::CStateCodec;
+
   CRecordMap<CTgroupHandUser> users_;
   // Front first; never sorted, free to name ids that have no record, and
   // holding an id twice only when the host set it so.

@@ -23,6 +23,44 @@ class CLiveInfoImpl final : public ITgroupLiveInfo {
   CLiveInfoImpl(const CLiveInfoImpl&) = delete;
   CLiveInfoImpl& operator=(const CLiveInfoImpl&) = delete;
 
+  // Flag A has a setter and a clearer instead of a pair, and the lecturer
+  // is a record of its own: both are walked beside this description.
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("LiveTextA", &ITgroupLiveInfo::GetLiveTextA, &ITgroupLiveInfo::SetLiveTextA);
+    v("LiveValueA", &ITgroupLiveInfo::GetLiveValueA, &ITgroupLiveInfo::SetLiveValueA);
+    v("LiveTextB", &ITgroupLiveInfo::GetLiveTextB, &ITgroupLiveInfo::SetLiveTextB);
+    v("LiveTextC", &ITgroupLiveInfo::GetLiveTextC, &ITgroupLiveInfo::SetLiveTextC);
+    v("LiveTextD", &ITgroupLiveInfo::GetLiveTextD, &ITgroupLiveInfo::SetLiveTextD);
+    v("LiveValueB", &ITgroupLiveInfo::GetLiveValueB, &ITgroupLiveInfo::SetLiveValueB);
+    v("LiveValueC", &ITgroupLiveInfo::GetLiveValueC, &ITgroupLiveInfo::SetLiveValueC);
+    v("LiveValueD", &ITgroupLiveInfo::GetLiveValueD, &ITgroupLiveInfo::SetLiveValueD);
+    v("LiveValueE", &ITgroupLiveInfo::GetLiveValueE, &ITgroupLiveInfo::SetLiveValueE);
+    v("LiveValueF", &ITgroupLiveInfo::GetLiveValueF, &ITgroupLiveInfo::SetLiveValueF);
+    v("LiveValueG", &ITgroupLiveInfo::GetLiveValueG, &ITgroupLiveInfo::SetLiveValueG);
+    v("LiveValueH", &ITgroupLiveInfo::GetLiveValueH, &ITgroupLiveInfo::SetLiveValueH);
+    v("LiveValueI", &ITgroupLiveInfo::GetLiveValueI, &ITgroupLiveInfo::SetLiveValueI);
+    v("LiveValueJ", &ITgroupLiveInfo::GetLiveValueJ, &ITgroupLiveInfo::SetLiveValueJ);
+    v("LiveValueK", &ITgroupLiveInfo::GetLiveValueK, &ITgroupLiveInfo::SetLiveValueK);
+    v("LiveValueL", &ITgroupLiveInfo::GetLiveValueL, &ITgroupLiveInfo::SetLiveValueL);
+    v("LiveValueM", &ITgroupLiveInfo::GetLiveValueM, &ITgroupLiveInfo::SetLiveValueM);
+    v("LiveValueN", &ITgroupLiveInfo::GetLiveValueN, &ITgroupLiveInfo::SetLiveValueN);
+    v("LiveValueO", &ITgroupLiveInfo::GetLiveValueO, &ITgroupLiveInfo::SetLiveValueO);
+    v("LiveByteA", &ITgroupLiveInfo::GetLiveByteA, &ITgroupLiveInfo::SetLiveByteA);
+    v("LiveValueP", &ITgroupLiveInfo::GetLiveValueP, &ITgroupLiveInfo::SetLiveValueP);
+    v("LiveFlagB", &ITgroupLiveInfo::IsLiveFlagB, &ITgroupLiveInfo::SetLiveFlagB);
+    v("LiveFlagC", &ITgroupLiveInfo::IsLiveFlagC, &ITgroupLiveInfo::SetLiveFlagC);
+    v("LiveValueQ", &ITgroupLiveInfo::GetLiveValueQ, &ITgroupLiveInfo::SetLiveValueQ);
+    v("LiveValueR", &ITgroupLiveInfo::GetLiveValueR, &ITgroupLiveInfo::SetLiveValueR);
+    v("LiveValueS", &ITgroupLiveInfo::GetLiveValueS, &ITgroupLiveInfo::SetLiveValueS);
+    v("LiveValueT", &ITgroupLiveInfo::GetLiveValueT, &ITgroupLiveInfo::SetLiveValueT);
+    v("LiveValueU", &ITgroupLiveInfo::GetLiveValueU, &ITgroupLiveInfo::SetLiveValueU);
+    v("LiveTextE", &ITgroupLiveInfo::GetLiveTextE, &ITgroupLiveInfo::SetLiveTextE);
+    v("LiveTextF", &ITgroupLiveInfo::GetLiveTextF, &ITgroupLiveInfo::SetLiveTextF);
+    v("LiveValueV", &ITgroupLiveInfo::GetLiveValueV, &ITgroupLiveInfo::SetLiveValueV);
+    v("LiveValueW", &ITgroupLiveInfo::GetLiveValueW, &ITgroupLiveInfo::SetLiveValueW);
+  }
+
   void STDMETHODCALLTYPE ResetLiveInfo(uint8_t withLecturer) override;
   const char* STDMETHODCALLTYPE GetLiveTextA() override { return text_a_.c_str(); }
   void STDMETHODCALLTYPE SetLiveTextA(const char* text) override { text_a_.Set(text); }

@@ -13,6 +13,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}
+
 class CTgroupChannelMicList;
 
 // Destroyed directly by the mic list (its table has no destructor), hence
@@ -20,6 +24,14 @@ class CTgroupChannelMicList;
 class CTGroupMicListOrder final : public ITgroupMicListOrderInfo {
  public:
   CTGroupMicListOrder(uint32_t userId, CTgroupChannelMicList* list) : list_(list), user_id_(userId) {}
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("OrderUserID", &ITgroupMicListOrderInfo::GetOrderUserID, &ITgroupMicListOrderInfo::SetOrderUserID);
+    v("OrderState", &ITgroupMicListOrderInfo::GetOrderState, &ITgroupMicListOrderInfo::SetOrderState);
+    v("OrderValueA", &ITgroupMicListOrderInfo::GetOrderValueA, &ITgroupMicListOrderInfo::SetOrderValueA);
+    v("OrderValueB", &ITgroupMicListOrderInfo::GetOrderValueB, &ITgroupMicListOrderInfo::SetOrderValueB);
+  }
 
   uint32_t STDMETHODCALLTYPE GetOrderUserID() override { return user_id_; }
   // The list finds entries by user id, so it hears of every change.
@@ -63,6 +75,11 @@ class CTgroupChannelMicList : public ITGroupMicList {
   CTgroupChannelMicList(const CTgroupChannelMicList&) = delete;
   CTgroupChannelMicList& operator=(const CTgroupChannelMicList&) = delete;
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("MicValue", &ITGroupMicList::GetMicValue, &ITGroupMicList::SetMicValue);
+  }
+
   void STDMETHODCALLTYPE SetMicValue(uint32_t value) override { mic_value_ = value; }
   uint32_t STDMETHODCALLTYPE GetMicValue() override { return mic_value_; }
   void STDMETHODCALLTYPE ClearMicList() override;
@@ -93,6 +110,9 @@ class CTgroupChannelMicList : public ITGroupMicList {
   void RoleChanged(uint32_t entries, uint8_t from, uint8_t to);
 
  private:
+  // A saved state reads the users with the ids they are filed under.
+  friend class state::CStateCodec;
+
   // Moves the entry count of the user's record, if any, and its role's
   // count by `delta` entries.
   void CountEntries(uint32_t userId, int32_t delta);

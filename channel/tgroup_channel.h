@@ -37,6 +37,9 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}
 class CTgroupChannel;
 
 // The data center's channel registry answers "is any channel in an
@@ -60,6 +63,94 @@ class CTgroupChannel final : public ITgroupChannel {
   CTgroupChannel();
   CTgroupChannel(const CTgroupChannel&) = delete;
   CTgroupChannel& operator=(const CTgroupChannel&) = delete;
+
+  // The channel's own values. Two pairs are kept apart: SetCurrentMode
+  // takes a host mode and GetCurrentMode gives the stored one, and VFile
+  // state B reads 0 while the VFile function has no holder; a walk over
+  // the channel keeps their stored values beside this description.
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("TgroupID", &ITgroupChannel::GetTgroupID, &ITgroupChannel::SetTgroupID);
+    v("ChannelFlagA", &ITgroupChannel::IsChannelFlagA, &ITgroupChannel::SetChannelFlagA);
+    v("Activity", &ITgroupChannel::IsActivity, &ITgroupChannel::SetActivity);
+    v("ChannelFlagB", &ITgroupChannel::IsChannelFlagB, &ITgroupChannel::SetChannelFlagB);
+    v("Watching", &ITgroupChannel::IsWatching, &ITgroupChannel::SetWatching);
+    v("ChannelFlagC", &ITgroupChannel::IsChannelFlagC, &ITgroupChannel::SetChannelFlagC);
+    v("ChannelFlagD", &ITgroupChannel::IsChannelFlagD, &ITgroupChannel::SetChannelFlagD);
+    v("ChannelFlagE", &ITgroupChannel::IsChannelFlagE, &ITgroupChannel::SetChannelFlagE);
+    v("ChannelMode", &ITgroupChannel::GetChannelMode, &ITgroupChannel::SetChannelMode);
+    v("Live", &ITgroupChannel::IsLive, &ITgroupChannel::SetLive);
+    v("ChannelByteA", &ITgroupChannel::GetChannelByteA, &ITgroupChannel::SetChannelByteA);
+    v("ChannelFlagF", &ITgroupChannel::IsChannelFlagF, &ITgroupChannel::SetChannelFlagF);
+    v("ChannelMask", &ITgroupChannel::GetChannelMask, &ITgroupChannel::SetChannelMask);
+    v("ChannelValueA", &ITgroupChannel::GetChannelValueA, &ITgroupChannel::SetChannelValueA);
+    v("ChannelValueB", &ITgroupChannel::GetChannelValueB, &ITgroupChannel::SetChannelValueB);
+    v("ChannelValueC", &ITgroupChannel::GetChannelValueC, &ITgroupChannel::SetChannelValueC);
+    v("ChannelValueD", &ITgroupChannel::GetChannelValueD, &ITgroupChannel::SetChannelValueD);
+    v("ChannelValueE", &ITgroupChannel::GetChannelValueE, &ITgroupChannel::SetChannelValueE);
+    v("DesignatedUserA", &ITgroupChannel::GetDesignatedUserA, &ITgroupChannel::SetDesignatedUserA);
+    v("DesignatedUserB", &ITgroupChannel::GetDesignatedUserB, &ITgroupChannel::SetDesignatedUserB);
+    v("ChannelValueF", &ITgroupChannel::GetChannelValueF, &ITgroupChannel::SetChannelValueF);
+    v("ChannelValueG", &ITgroupChannel::GetChannelValueG, &ITgroupChannel::SetChannelValueG);
+    v("ChannelValueH", &ITgroupChannel::GetChannelValueH, &ITgroupChannel::SetChannelValueH);
+    v("RosterNumber", &ITgroupChannel::GetRosterNumber, &ITgroupChannel::SetRosterNumber);
+    v("ChannelValueI", &ITgroupChannel::GetChannelValueI, &ITgroupChannel::SetChannelValueI);
+    v("ChannelFlagG", &ITgroupChannel::IsChannelFlagG, &ITgroupChannel::SetChannelFlagG);
+    v("ChannelValueJ", &ITgroupChannel::GetChannelValueJ, &ITgroupChannel::SetChannelValueJ);
+    v("ChannelValueK", &ITgroupChannel::GetChannelValueK, &ITgroupChannel::SetChannelValueK);
+    v("PptState", &ITgroupChannel::GetPptState, &ITgroupChannel::SetPptState);
+    v("PptValue", &ITgroupChannel::GetPptValue, &ITgroupChannel::SetPptValue);
+    v("WBState", &ITgroupChannel::GetWBState, &ITgroupChannel::SetWBState);
+    v("DSState", &ITgroupChannel::GetDSState, &ITgroupChannel::SetDSState);
+    v("LSState", &ITgroupChannel::GetLSState, &ITgroupChannel::SetLSState);
+    v("VSState", &ITgroupChannel::GetVSState, &ITgroupChannel::SetVSState);
+    v("VFileState", &ITgroupChannel::GetVFileState, &ITgroupChannel::SetVFileState);
+    v("VRState", &ITgroupChannel::GetVRState, &ITgroupChannel::SetVRState);
+    v("VRStateB", &ITgroupChannel::GetVRStateB, &ITgroupChannel::SetVRStateB);
+    v("VRText", &ITgroupChannel::GetVRText, &ITgroupChannel::SetVRText);
+    v("MPState", &ITgroupChannel::GetMPState, &ITgroupChannel::SetMPState);
+    v("ACState", &ITgroupChannel::GetACState, &ITgroupChannel::SetACState);
+    v("ACValue", &ITgroupChannel::GetACValue, &ITgroupChannel::SetACValue);
+    v("ChannelValueL", &ITgroupChannel::GetChannelValueL, &ITgroupChannel::SetChannelValueL);
+    v("MediaFlag", &ITgroupChannel::GetMediaFlag, &ITgroupChannel::SetMediaFlag);
+    v("MediaValueA", &ITgroupChannel::GetMediaValueA, &ITgroupChannel::SetMediaValueA);
+    v("MediaIP", &ITgroupChannel::GetMediaIP, &ITgroupChannel::SetMediaIP);
+    v("MediaValueB", &ITgroupChannel::GetMediaValueB, &ITgroupChannel::SetMediaValueB);
+    v("ChannelID", &ITgroupChannel::GetChannelID, &ITgroupChannel::SetChannelID);
+    v("TgroupName", &ITgroupChannel::GetTgroupName, &ITgroupChannel::SetTgroupName);
+    v("ChannelTextA", &ITgroupChannel::GetChannelTextA, &ITgroupChannel::SetChannelTextA);
+    v("ChannelValueM", &ITgroupChannel::GetChannelValueM, &ITgroupChannel::SetChannelValueM);
+    v("ChannelTextB", &ITgroupChannel::GetChannelTextB, &ITgroupChannel::SetChannelTextB);
+    v("ChannelValueN", &ITgroupChannel::GetChannelValueN, &ITgroupChannel::SetChannelValueN);
+    v("ChannelValueO", &ITgroupChannel::GetChannelValueO, &ITgroupChannel::SetChannelValueO);
+    v("ChannelValueP", &ITgroupChannel::GetChannelValueP, &ITgroupChannel::SetChannelValueP);
+    v("ChannelValueQ", &ITgroupChannel::GetChannelValueQ, &ITgroupChannel::SetChannelValueQ);
+    v("ChannelTextC", &ITgroupChannel::GetChannelTextC, &ITgroupChannel::SetChannelTextC);
+    v("ChannelValueR", &ITgroupChannel::GetChannelValueR, &ITgroupChannel::SetChannelValueR);
+    v("ChannelTextD", &ITgroupChannel::GetChannelTextD, &ITgroupChannel::SetChannelTextD);
+    v("ChannelFlagH", &ITgroupChannel::IsChannelFlagH, &ITgroupChannel::SetChannelFlagH);
+    v("ChannelTextE", &ITgroupChannel::GetChannelTextE, &ITgroupChannel::SetChannelTextE);
+    v("ChannelValueS", &ITgroupChannel::GetChannelValueS, &ITgroupChannel::SetChannelValueS);
+    v("ChannelFlagI", &ITgroupChannel::IsChannelFlagI, &ITgroupChannel::SetChannelFlagI);
+    v("ChannelFlagJ", &ITgroupChannel::IsChannelFlagJ, &ITgroupChannel::SetChannelFlagJ);
+    v("ChannelTextF", &ITgroupChannel::GetChannelTextF, &ITgroupChannel::SetChannelTextF);
+    v("ChannelFlagK", &ITgroupChannel::IsChannelFlagK, &ITgroupChannel::SetChannelFlagK);
+    v("ChannelFlagL", &ITgroupChannel::IsChannelFlagL, &ITgroupChannel::SetChannelFlagL);
+    v("ChannelFlagM", &ITgroupChannel::IsChannelFlagM, &ITgroupChannel::SetChannelFlagM);
+    v("ChannelValueT", &ITgroupChannel::GetChannelValueT, &ITgroupChannel::SetChannelValueT);
+    v("LiveValue64", &ITgroupChannel::GetLiveValue64, &ITgroupChannel::SetLiveValue64);
+    v("ChannelFlagN", &ITgroupChannel::IsChannelFlagN, &ITgroupChannel::SetChannelFlagN);
+    v("ChannelValueU", &ITgroupChannel::GetChannelValueU, &ITgroupChannel::SetChannelValueU);
+    v("ChannelFlagO", &ITgroupChannel::IsChannelFlagO, &ITgroupChannel::SetChannelFlagO);
+    v("ChannelValue64", &ITgroupChannel::GetChannelValue64, &ITgroupChannel::SetChannelValue64);
+    v("ChannelTextG", &ITgroupChannel::GetChannelTextG, &ITgroupChannel::SetChannelTextG);
+    v("ChannelFlagP", &ITgroupChannel::IsChannelFlagP, &ITgroupChannel::SetChannelFlagP);
+    v("ChannelValueV", &ITgroupChannel::GetChannelValueV, &ITgroupChannel::SetChannelValueV);
+    v("ChannelValueW", &ITgroupChannel::GetChannelValueW, &ITgroupChannel::SetChannelValueW);
+    v("ChannelValueX", &ITgroupChannel::GetChannelValueX, &ITgroupChannel::SetChannelValueX);
+    v("ChannelValueY", &ITgroupChannel::GetChannelValueY, &ITgroupChannel::SetChannelValueY);
+    v("ChannelValueZ", &ITgroupChannel::GetChannelValueZ, &ITgroupChannel::SetChannelValueZ);
+  }
 
   // Identity and state, the own record (tgroup_channel.cpp).
   void STDMETHODCALLTYPE Reset(uint32_t mask) override;
@@ -420,6 +511,9 @@ class CTgroupChannel final : public ITgroupChannel {
   };
 
  private:
+  // A saved state walks and refills every member.
+  friend class state::CStateCodec;
+
   static constexpr std::size_t kRoomMessageLimit = 10000;
 
   // The part of Reset bit 0x10 that falls on the classroom values.

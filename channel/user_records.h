@@ -67,6 +67,13 @@ class CRecordMap {
   void ForEach(F&& f) const {
     for (auto it = records_.begin(); it != records_.end(); ++it) f(it->second.get());
   }
+  // The same with the id each record is filed under, which its own user id
+  // need not be any more.
+  template <typename F>
+  void ForEachFiled(F&& f) const {
+    for (auto it = records_.begin(); it != records_.end(); ++it) f(it->first, it->second.get());
+  }
+  uint32_t Count() const { return static_cast<uint32_t>(records_.size()); }
 
  private:
   BTreeMap<uint32_t, std::unique_ptr<R>> records_;

@@ -32,6 +32,10 @@
 
 namespace qz {
 
+namespace state {
+class CStateCodec;
+}
+
 // A set of 32-bit sequence numbers kept as disjoint, non-adjacent closed
 // ranges: the server numbers messages consecutively, so a history that has
 // checked a hundred thousand sequences usually holds a handful of ranges.
@@ -44,6 +48,9 @@ class CSequenceSet {
   std::size_t RangeCount() const { return ranges_.size(); }
 
  private:
+  // A saved state writes the ranges and files them back in order.
+  friend class state::CStateCodec;
+
   BTreeMap<uint32_t, uint32_t> ranges_;  // first → last
 };
 
@@ -107,6 +114,10 @@ class CMessageList {
   uint32_t Query(I** array, uint64_t fromKey, uint32_t count, bool older, uint32_t skipA, uint32_t skipB) const;
 
  private:
+  // A saved state writes the history and its indexes and builds them back
+  // in key order, without the per-message look-ups of FindOrCreate.
+  friend class state::CStateCodec;
+
   using Messages = BTreeMap<uint64_t, std::unique_ptr<Msg>>;
 
   // Orders keys by local index first, then by key: the first key of a local

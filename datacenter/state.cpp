@@ -86,6 +86,9 @@ void CStateCodec::SaveAll(Out& out, CDataCenterImpl& dc) {
   SavePeople(out, dc);
   SaveNotices(out, dc);
   SaveGroups(out, dc);
+  SaveAccounts(out, dc);
+  SaveChats(out, dc);
+  SaveChannels(out, dc);
 }
 template void CStateCodec::SaveAll(BinaryOut&, CDataCenterImpl&);
 template void CStateCodec::SaveAll(JsonOut&, CDataCenterImpl&);
@@ -95,6 +98,9 @@ void CStateCodec::LoadAll(ByteSource& in, CDataCenterImpl& dc) {
   LoadPeople(in, dc);
   LoadNotices(in, dc);
   LoadGroups(in, dc);
+  LoadAccounts(in, dc);
+  LoadChats(in, dc);
+  LoadChannels(in, dc);
 }
 
 }  // namespace state

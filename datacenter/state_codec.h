@@ -53,11 +53,39 @@ class CStateCodec {
   static void SaveGroups(Out& out, CDataCenterImpl& dc);
   static void LoadGroups(ByteSource& in, CDataCenterImpl& dc);
 
+  // datacenter/state_accounts.cpp: official accounts with their messages,
+  // and the match patterns with their variables.
+  template <class Out>
+  static void SaveAccounts(Out& out, CDataCenterImpl& dc);
+  static void LoadAccounts(ByteSource& in, CDataCenterImpl& dc);
+
+  // datacenter/state_chat.cpp: the one-to-one and group chat histories
+  // with their keys, bindings and checked sequences.
+  template <class Out>
+  static void SaveChats(Out& out, CDataCenterImpl& dc);
+  static void LoadChats(ByteSource& in, CDataCenterImpl& dc);
+  template <class List, class Out>
+  static void SaveHistory(Out& out, List& list, uint32_t owner);
+  template <class List>
+  static void LoadHistory(ByteSource& in, List& list, uint32_t owner);
+  // One message against `made` (the message as its history makes it:
+  // fresh, with its key and owner set): the fields that differ from it,
+  // then its extension data and related users and items. `time` is the
+  // previous message's time (the snapshot holds the difference).
+  template <class Msg, class Out>
+  static void SaveChatMsg(Out& out, Msg& msg, Msg& made, uint64_t& time);
+  template <class Msg>
+  static void LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time);
+
   // datacenter/state_channel.cpp: every channel with all it holds, and the
   // channel registry's indexes rebuilt over them.
   template <class Out>
   static void SaveChannels(Out& out, CDataCenterImpl& dc);
   static void LoadChannels(ByteSource& in, CDataCenterImpl& dc);
+  // One channel, into a new one that no registry tracks yet.
+  template <class Out>
+  static void SaveChannel(Out& out, CTgroupChannel& channel);
+  static void LoadChannel(ByteSource& in, CTgroupChannel& channel);
 
  public:
   // datacenter/state_programs.cpp: one channel's programme (manager, items,
@@ -65,6 +93,13 @@ class CStateCodec {
   template <class Out>
   static void SaveProgramme(Out& out, CTgroupProgramManager& manager);
   static void LoadProgramme(ByteSource& in, CTgroupProgramManager& manager);
+
+  // One group chat message on its own (a channel's room message): its
+  // fields, extension data, related users and items, into a new message
+  // (datacenter/state_chat.cpp).
+  template <class Out>
+  static void SaveTgroupMessage(Out& out, CMessageTgroupItem& msg);
+  static void LoadTgroupMessage(ByteSource& in, CMessageTgroupItem& msg);
 
   // A profile's or a channel's three permission tables, into empty ones.
   template <class Out>

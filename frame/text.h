@@ -3,6 +3,11 @@
 // One pointer wide; an empty text owns nothing and reads as "", so a record
 // with twenty unset texts costs twenty null pointers. Set copies, ignores a
 // null pointer and, when memory runs out, keeps the old value and says so.
+//
+// CInlineText: the same contract in 16 bytes that hold a text of up to 15
+// characters in place, for the one text nearly every record of a kind sets
+// (a chat line): most such texts are short, and a text in place costs no
+// allocation and no allocator overhead.
 #ifndef DATACENTER_FRAME_TEXT_H_
 #define DATACENTER_FRAME_TEXT_H_
 
@@ -66,6 +71,63 @@ class CText {
 
  private:
   char* chars_ = nullptr;
+};
+
+class CInlineText {
+ public:
+  static constexpr std::size_t kInPlace = 15;
+
+  CInlineText() noexcept = default;
+  CInlineText(const CInlineText&) = delete;
+  CInlineText& operator=(const CInlineText&) = delete;
+  ~CInlineText() { FreeHeap(); }
+
+  // Never null; valid until the next Set, Clear or destruction.
+  const char* c_str() const noexcept { return OnHeap() ? Heap() : bytes_; }
+  bool empty() const noexcept { return c_str()[0] == '\0'; }
+
+  // As CText::Set: null leaves the value, false (old value kept) only when
+  // a text too long to stay in place cannot be copied to the heap. `text`
+  // may point into this very text.
+  bool Set(const char* text) noexcept {
+    if (text == nullptr) return true;
+    const std::size_t length = std::strlen(text);
+    char* old = OnHeap() ? Heap() : nullptr;
+    if (length <= kInPlace) {
+      std::memmove(bytes_, text, length);
+      std::memset(bytes_ + length, 0, sizeof bytes_ - length);
+    } else {
+      char* copy = new (std::nothrow) char[length + 1];
+      if (copy == nullptr) return false;
+      std::memcpy(copy, text, length + 1);
+      std::memcpy(bytes_, &copy, sizeof copy);
+      bytes_[kMarker] = 1;
+    }
+    delete[] old;
+    return true;
+  }
+  void Clear() noexcept {
+    FreeHeap();
+    std::memset(bytes_, 0, sizeof bytes_);
+  }
+
+ private:
+  // In place, the characters are followed by zeros up to the last byte, so
+  // that byte is 0 (the terminator of a 15-character text). A text on the
+  // heap keeps its pointer in the first bytes and 1 in the last one.
+  static constexpr std::size_t kMarker = kInPlace;
+
+  bool OnHeap() const noexcept { return bytes_[kMarker] != 0; }
+  char* Heap() const noexcept {
+    char* chars = nullptr;
+    std::memcpy(&chars, bytes_, sizeof chars);
+    return chars;
+  }
+  void FreeHeap() noexcept {
+    if (OnHeap()) delete[] Heap();
+  }
+
+  alignas(char*) char bytes_[kInPlace + 1] = {};
 };
 
 }  // namespace qz

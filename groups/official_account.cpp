@@ -1,7 +1,6 @@
 #include "groups/official_account.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "frame/alloc.h"
 #include "frame/trace.h"
@@ -10,13 +9,23 @@ namespace qz {
 
 namespace {
 
-// Copies the messages of [first, last) into array[count..capacity), skipping
-// null entries, and returns the new count. The walks below differ only in
-// the range and its direction.
-template <typename It>
-uint32_t Collect(It first, It last, IOfficialAccountMsg** array, uint32_t capacity, uint32_t count) {
+using Messages = COfficialAccount::MessageMap;
+using Iterator = Messages::iterator;
+
+// Copies the messages of [first, last) into array[count..capacity), lowest
+// id first, skipping null entries, and returns the new count.
+uint32_t Up(Iterator first, Iterator last, IOfficialAccountMsg** array, uint32_t capacity, uint32_t count) {
   for (; first != last && count < capacity; ++first) {
     if (first->second) array[count++] = first->second.get();
+  }
+  return count;
+}
+
+// The same for [first, last) walked down from its highest id.
+uint32_t Down(Iterator first, Iterator last, IOfficialAccountMsg** array, uint32_t capacity, uint32_t count) {
+  while (last != first && count < capacity) {
+    --last;
+    if (last->second) array[count++] = last->second.get();
   }
   return count;
 }
@@ -67,7 +76,7 @@ IOfficialAccountMsg* COfficialAccount::AddOfficialAccountMsg(uint32_t messageId,
     message->SetAccountMsgID(messageId);
     message->SetMessageTime(messageTime);
     CMessageOfficialAccountItem* const added = message.get();
-    if (TryInsert([&] { messages_.emplace(messageId, std::move(message)); })) return added;
+    if (messages_.try_emplace(messageId, std::move(message)).second) return added;
   }
   DC_TRACE("%s new official account(%u) message(%u) failed!.", "qz::COfficialAccount::AddOfficialAccountMsg", account_id_, messageId);
   return nullptr;
@@ -80,7 +89,7 @@ IOfficialAccountMsg* COfficialAccount::GetOfficialAccountMsg(uint32_t messageId)
 
 IOfficialAccountMsg* COfficialAccount::GetLastOfficialAccountMsg() {
   IOfficialAccountMsg* last = nullptr;
-  Collect(messages_.rbegin(), messages_.rend(), &last, 1, 0);
+  Down(messages_.begin(), messages_.end(), &last, 1, 0);
   return last;
 }
 
@@ -88,44 +97,45 @@ uint32_t COfficialAccount::GetOfficialAccountMsgCount() { return static_cast<uin
 
 uint32_t COfficialAccount::GetLatestOfficialAccountMsgs(IOfficialAccountMsg** array, uint32_t capacity) {
   if (array == nullptr) return 0;
-  return Ascending(array, Collect(messages_.rbegin(), messages_.rend(), array, capacity, 0));
+  return Ascending(array, Down(messages_.begin(), messages_.end(), array, capacity, 0));
 }
 
 uint32_t COfficialAccount::GetOfficialAccountMsgOutside(uint32_t low, uint32_t high, IOfficialAccountMsg** array, uint32_t capacity) {
   if (array == nullptr) return 0;
   // With low above high every id is below low or above high.
-  if (low > high) return Collect(messages_.begin(), messages_.end(), array, capacity, 0);
-  const uint32_t below = Collect(messages_.begin(), messages_.lower_bound(low), array, capacity, 0);
-  return Collect(messages_.upper_bound(high), messages_.end(), array, capacity, below);
+  if (low > high) return Up(messages_.begin(), messages_.end(), array, capacity, 0);
+  const uint32_t below = Up(messages_.begin(), messages_.lower_bound(low), array, capacity, 0);
+  return Up(messages_.upper_bound(high), messages_.end(), array, capacity, below);
 }
 
 uint32_t COfficialAccount::GetOfficialAccountMsgBefore(uint32_t bound, IOfficialAccountMsg** array, uint32_t capacity) {
   if (array == nullptr) return 0;
-  const auto from = std::make_reverse_iterator(messages_.upper_bound(bound));
-  return Ascending(array, Collect(from, messages_.rend(), array, capacity, 0));
+  return Ascending(array, Down(messages_.begin(), messages_.upper_bound(bound), array, capacity, 0));
 }
 
 uint32_t COfficialAccount::GetLatestOfficialAccountMsgsDesc(IOfficialAccountMsg** array, uint32_t capacity) {
   if (array == nullptr) return 0;
-  return Collect(messages_.rbegin(), messages_.rend(), array, capacity, 0);
+  return Down(messages_.begin(), messages_.end(), array, capacity, 0);
 }
 
 uint32_t COfficialAccount::GetOfficialAccountMsgOutsideDesc(uint32_t low, uint32_t high, IOfficialAccountMsg** array, uint32_t capacity) {
   if (array == nullptr) return 0;
-  if (low > high) return Collect(messages_.rbegin(), messages_.rend(), array, capacity, 0);
-  const uint32_t above =
-      Collect(messages_.rbegin(), std::make_reverse_iterator(messages_.upper_bound(high)), array, capacity, 0);
-  return Collect(std::make_reverse_iterator(messages_.lower_bound(low)), messages_.rend(), array, capacity, above);
+  if (low > high) return Down(messages_.begin(), messages_.end(), array, capacity, 0);
+  const uint32_t above = Down(messages_.upper_bound(high), messages_.end(), array, capacity, 0);
+  return Down(messages_.begin(), messages_.lower_bound(low), array, capacity, above);
 }
 
 uint32_t COfficialAccount::GetOfficialAccountMsgBeforeDesc(uint32_t bound, IOfficialAccountMsg** array, uint32_t capacity) {
   if (array == nullptr) return 0;
-  const auto from = std::make_reverse_iterator(messages_.upper_bound(bound));
-  return Collect(from, messages_.rend(), array, capacity, 0);
+  return Down(messages_.begin(), messages_.upper_bound(bound), array, capacity, 0);
 }
 
 void COfficialAccount::RemoveOfficialAccountMsg(uint32_t messageId) { messages_.erase(messageId); }
 
 void COfficialAccount::ClearOfficialAccountMsg() { messages_.clear(); }
+
+bool COfficialAccount::AppendMessage(uint32_t id, std::unique_ptr<CMessageOfficialAccountItem> message) {
+  return messages_.try_emplace(id, std::move(message)).second;
+}
 
 }  // namespace qz

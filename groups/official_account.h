@@ -1,15 +1,17 @@
 // COfficialAccount: an official account the user follows, with the
-// messages it pushed, filed by message id. The data center's
+// messages it pushed, filed by message id in a BTreeMap: an account may
+// hold a million pushed messages, and a page of them is then a walk along
+// a few leaves instead of one cache miss per message. The data center's
 // official-account store creates and deletes accounts; each account
 // creates and deletes its own messages.
 #ifndef DATACENTER_GROUPS_OFFICIAL_ACCOUNT_H_
 #define DATACENTER_GROUPS_OFFICIAL_ACCOUNT_H_
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
 #include "DataCenter.h"
+#include "frame/btree_map.h"
 #include "frame/text.h"
 #include "messages/official_account_msg.h"
 
@@ -47,10 +49,31 @@ class COfficialAccount final : public IOfficialAccount {
   uint32_t STDMETHODCALLTYPE GetOfficialAccountMsgBeforeDesc(uint32_t bound, IOfficialAccountMsg** array, uint32_t capacity) override;
   void STDMETHODCALLTYPE RemoveOfficialAccountMsg(uint32_t messageId) override;
   void STDMETHODCALLTYPE ClearOfficialAccountMsg() override;
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("OfficialAccountID", &IOfficialAccount::GetOfficialAccountID, &IOfficialAccount::SetOfficialAccountID);
+    v("OfficialAccountTextA", &IOfficialAccount::GetOfficialAccountTextA, &IOfficialAccount::SetOfficialAccountTextA);
+    v("OfficialAccountTextB", &IOfficialAccount::GetOfficialAccountTextB, &IOfficialAccount::SetOfficialAccountTextB);
+    v("OfficialAccountFlagA", &IOfficialAccount::GetOfficialAccountFlagA, &IOfficialAccount::SetOfficialAccountFlagA);
+    v("OfficialAccountValueA", &IOfficialAccount::GetOfficialAccountValueA, &IOfficialAccount::SetOfficialAccountValueA);
+    v("OfficialAccountValueB", &IOfficialAccount::GetOfficialAccountValueB, &IOfficialAccount::SetOfficialAccountValueB);
+    v("LatestMsgTime", &IOfficialAccount::GetLatestMsgTime, &IOfficialAccount::SetLatestMsgTime);
+    v("OfficialAccountFlagB", &IOfficialAccount::GetOfficialAccountFlagB, &IOfficialAccount::SetOfficialAccountFlagB);
+  }
+
   ~COfficialAccount();
 
+  using MessageMap = BTreeMap<uint32_t, std::unique_ptr<CMessageOfficialAccountItem>>;
+
+  // The messages in id order, for saving the account.
+  const MessageMap& messages() const { return messages_; }
+  // Files `message` under `id` as it is, for restoring an account; false,
+  // changing nothing (the message is then freed), when the id is taken or
+  // memory runs out. Leaves the account's clock alone: that is restored
+  // with the account's own fields.
+  bool AppendMessage(uint32_t id, std::unique_ptr<CMessageOfficialAccountItem> message);
+
  private:
-  using MessageMap = std::map<uint32_t, std::unique_ptr<CMessageOfficialAccountItem>>;
 
   uint32_t account_id_;
   CText text_a_;

@@ -4,9 +4,11 @@
 // IExDataInfo through IChatMsg, so the message class derives from
 // CExDataInfo<ItsInterface> and gets the second operation table from here.
 //
-// Most messages never carry extension data, and a host keeps tens of
-// thousands of them, so the three maps live in one block that is allocated
-// on the first value set: until then the store costs one null pointer.
+// Most messages never carry extension data, and a host keeps up to a
+// million of them, so the three maps live in one block that is allocated
+// on the first value set and filed in the message's sparse fields (which
+// this class holds for the message, under the id kExDataField): until
+// then the store costs nothing.
 #ifndef DATACENTER_MESSAGES_EX_DATA_INFO_H_
 #define DATACENTER_MESSAGES_EX_DATA_INFO_H_
 
@@ -16,9 +18,17 @@
 
 #include "DataCenter.h"
 #include "frame/alloc.h"
+#include "frame/sparse_fields.h"
 #include "frame/text.h"
 
 namespace qz {
+
+namespace state {
+class CStateCodec;
+}
+
+// The sparse field id of the extension maps; a message's own ids follow it.
+constexpr uint8_t kExDataField = 0;
 
 template <typename T>
 class CExDataInfo : public T {
@@ -26,7 +36,7 @@ class CExDataInfo : public T {
   CExDataInfo() = default;
   CExDataInfo(const CExDataInfo&) = delete;
   CExDataInfo& operator=(const CExDataInfo&) = delete;
-  ~CExDataInfo() = default;
+  ~CExDataInfo() { delete MapsIfAny(); }
 
   void STDMETHODCALLTYPE SetExString(int32_t key, const char* text) override {
     if (key == 0 || text == nullptr) return;
@@ -42,9 +52,10 @@ class CExDataInfo : public T {
     TryInsert([&] { maps->texts.emplace(key, std::move(copy)); });
   }
   const char* STDMETHODCALLTYPE GetExString(int32_t key) override {
-    if (key == 0 || maps_ == nullptr) return nullptr;
-    auto found = maps_->texts.find(key);
-    return found != maps_->texts.end() ? found->second.c_str() : nullptr;
+    const Maps* maps = MapsIfAny();
+    if (key == 0 || maps == nullptr) return nullptr;
+    auto found = maps->texts.find(key);
+    return found != maps->texts.end() ? found->second.c_str() : nullptr;
   }
   // One integer map: the signed setter and getter see the same bit pattern.
   void STDMETHODCALLTYPE SetExUInt(int32_t key, uint32_t value) override { Store(&Maps::integers, key, value); }
@@ -63,16 +74,26 @@ class CExDataInfo : public T {
   }
   bool STDMETHODCALLTYPE GetExDouble(int32_t key, double* value) override { return Load(&Maps::doubles, key, value); }
 
+ protected:
+  // The message's fields that are stored only once set (chat_msg.h).
+  CSparseFields fields_;
+
  private:
+  // A saved state walks the maps, which no operation lists.
+  friend class state::CStateCodec;
+
   struct Maps {
     std::map<int32_t, CText> texts;
     std::map<int32_t, uint32_t> integers;
     std::map<int32_t, double> doubles;
   };
 
+  Maps* MapsIfAny() const { return static_cast<Maps*>(fields_.Pointer(kExDataField)); }
   Maps* EnsureMaps() {
-    if (maps_ == nullptr) maps_ = MakeOwned<Maps>();
-    return maps_.get();
+    if (Maps* maps = MapsIfAny()) return maps;
+    std::unique_ptr<Maps> created = MakeOwned<Maps>();
+    if (created == nullptr || !fields_.SetPointer(kExDataField, created.get())) return nullptr;
+    return created.release();
   }
 
   // A value that cannot be stored for lack of memory is dropped: these
@@ -88,15 +109,14 @@ class CExDataInfo : public T {
   // true result would tell the host a value was written.
   template <typename V>
   bool Load(std::map<int32_t, V> Maps::*map, int32_t key, V* value) const {
-    if (value == nullptr || key == 0 || maps_ == nullptr) return false;
-    const std::map<int32_t, V>& values = (*maps_).*map;
+    const Maps* maps = MapsIfAny();
+    if (value == nullptr || key == 0 || maps == nullptr) return false;
+    const std::map<int32_t, V>& values = (*maps).*map;
     auto found = values.find(key);
     if (found == values.end()) return false;
     *value = found->second;
     return true;
   }
-
-  std::unique_ptr<Maps> maps_;
 };
 
 }  // namespace qz

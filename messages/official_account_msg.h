@@ -16,6 +16,23 @@ class CMessageOfficialAccountItem final : public IOfficialAccountMsg {
   CMessageOfficialAccountItem();
 
   uint32_t STDMETHODCALLTYPE GetMessageType() override;
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("MessageTime", &IOfficialAccountMsg::GetMessageTime, &IOfficialAccountMsg::SetMessageTime);
+    v("MessageValue", &IOfficialAccountMsg::GetMessageValue, &IOfficialAccountMsg::SetMessageValue);
+    v("AccountID", &IOfficialAccountMsg::GetAccountID, &IOfficialAccountMsg::SetAccountID);
+    v("AccountMsgID", &IOfficialAccountMsg::GetAccountMsgID, &IOfficialAccountMsg::SetAccountMsgID);
+    v("AccountMsgFlag", &IOfficialAccountMsg::GetAccountMsgFlag, &IOfficialAccountMsg::SetAccountMsgFlag);
+    v("AccountMsgText1", &IOfficialAccountMsg::GetAccountMsgText1, &IOfficialAccountMsg::SetAccountMsgText1);
+    v("AccountMsgText2", &IOfficialAccountMsg::GetAccountMsgText2, &IOfficialAccountMsg::SetAccountMsgText2);
+    v("AccountMsgText3", &IOfficialAccountMsg::GetAccountMsgText3, &IOfficialAccountMsg::SetAccountMsgText3);
+    v("AccountMsgText4", &IOfficialAccountMsg::GetAccountMsgText4, &IOfficialAccountMsg::SetAccountMsgText4);
+    v("AccountMsgText5", &IOfficialAccountMsg::GetAccountMsgText5, &IOfficialAccountMsg::SetAccountMsgText5);
+    v("AccountMsgText6", &IOfficialAccountMsg::GetAccountMsgText6, &IOfficialAccountMsg::SetAccountMsgText6);
+    v("AccountMsgText7", &IOfficialAccountMsg::GetAccountMsgText7, &IOfficialAccountMsg::SetAccountMsgText7);
+    v("AccountMsgText8", &IOfficialAccountMsg::GetAccountMsgText8, &IOfficialAccountMsg::SetAccountMsgText8);
+  }
+
   ~CMessageOfficialAccountItem();
   uint64_t STDMETHODCALLTYPE GetMessageTime() override;
   void STDMETHODCALLTYPE SetMessageTime(uint64_t time) override;

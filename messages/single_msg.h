@@ -18,12 +18,19 @@ class CMessageSingleItem final : public CChatMsg<ISingleMsg> {
 
   uint32_t STDMETHODCALLTYPE GetMessageType() override;
 
-  void STDMETHODCALLTYPE SetMsgFlag1(uint8_t flag) override { body_.msg_flag1 = flag; }
-  uint8_t STDMETHODCALLTYPE GetMsgFlag1() override { return body_.msg_flag1; }
-  void STDMETHODCALLTYPE SetMsgFlag2(uint8_t flag) override { body_.msg_flag2 = flag; }
-  uint8_t STDMETHODCALLTYPE GetMsgFlag2() override { return body_.msg_flag2; }
+  void STDMETHODCALLTYPE SetMsgFlag1(uint8_t flag) override { Set(kSingleMsgFlag1, flag); }
+  uint8_t STDMETHODCALLTYPE GetMsgFlag1() override { return Get<uint8_t>(kSingleMsgFlag1); }
+  void STDMETHODCALLTYPE SetMsgFlag2(uint8_t flag) override { Set(kSingleMsgFlag2, flag); }
+  uint8_t STDMETHODCALLTYPE GetMsgFlag2() override { return Get<uint8_t>(kSingleMsgFlag2); }
 
   ~CMessageSingleItem();
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    CChatMsg<ISingleMsg>::VisitFields(v);
+    v("MsgFlag1", &ISingleMsg::GetMsgFlag1, &ISingleMsg::SetMsgFlag1);
+    v("MsgFlag2", &ISingleMsg::GetMsgFlag2, &ISingleMsg::SetMsgFlag2);
+  }
 };
 
 }  // namespace qz

@@ -6,36 +6,44 @@ namespace qz {
 
 uint32_t CMessageTgroupItem::GetMessageType() { return kMessageType; }
 
-CMessageTgroupItem::~CMessageTgroupItem() = default;
+CMessageTgroupItem::~CMessageTgroupItem() { delete RelationsIfAny(); }
 
 void CMessageTgroupItem::SetTgFlagA(bool flag) {
-  flag_a_ = flag;
-  // A set flag A implies flag B; clearing A leaves B alone.
-  if (flag) flag_b_ = true;
+  // A set flag A implies flag B; clearing A leaves B alone. When either
+  // cannot be stored for lack of memory, both stay as they were (taking
+  // B back to false removes its field, which cannot fail).
+  const bool had_b = GetTgFlagB();
+  if (flag && !fields_.SetNumber(kTgFlagB, 1, 0)) return;
+  if (!fields_.SetNumber(kTgFlagA, flag, 0) && !had_b) fields_.SetNumber(kTgFlagB, 0, 0);
 }
 
 CMessageTgroupItem::Relations* CMessageTgroupItem::EnsureRelations() {
-  if (relations_ == nullptr) relations_ = MakeOwned<Relations>();
-  return relations_.get();
+  if (Relations* relations = RelationsIfAny()) return relations;
+  std::unique_ptr<Relations> created = MakeOwned<Relations>();
+  if (created == nullptr || !fields_.SetPointer(kTgRelations, created.get())) return nullptr;
+  return created.release();
 }
 
 ITgroupUser* CMessageTgroupItem::FindRelatedUserByAccount(const char* account) {
-  if (account == nullptr || relations_ == nullptr) return nullptr;
-  for (const std::unique_ptr<CTgroupUser>& user : relations_->users)
+  Relations* relations = RelationsIfAny();
+  if (account == nullptr || relations == nullptr) return nullptr;
+  for (const std::unique_ptr<CTgroupUser>& user : relations->users)
     if (std::strcmp(user->GetUserAccount(), account) == 0) return user.get();
   return nullptr;
 }
 
 ITgroupUser* CMessageTgroupItem::FindRelatedUser(uint32_t userId) {
-  if (relations_ == nullptr) return nullptr;
-  for (const std::unique_ptr<CTgroupUser>& user : relations_->users)
+  Relations* relations = RelationsIfAny();
+  if (relations == nullptr) return nullptr;
+  for (const std::unique_ptr<CTgroupUser>& user : relations->users)
     if (user->GetUserID() == userId) return user.get();
   return nullptr;
 }
 
 ITgroupUser* CMessageTgroupItem::GetRelatedUserAt(uint32_t index) {
-  if (relations_ == nullptr || index >= relations_->users.size()) return nullptr;
-  return relations_->users[index].get();
+  Relations* relations = RelationsIfAny();
+  if (relations == nullptr || index >= relations->users.size()) return nullptr;
+  return relations->users[index].get();
 }
 
 ITgroupUser* CMessageTgroupItem::AddRelatedUser(uint32_t userId) {
@@ -49,21 +57,25 @@ ITgroupUser* CMessageTgroupItem::AddRelatedUser(uint32_t userId) {
 }
 
 uint32_t CMessageTgroupItem::GetRelatedUserCount() {
-  return relations_ != nullptr ? static_cast<uint32_t>(relations_->users.size()) : 0;
+  Relations* relations = RelationsIfAny();
+  return relations != nullptr ? static_cast<uint32_t>(relations->users.size()) : 0;
 }
 
 uint32_t CMessageTgroupItem::GetRelatedItemCount() {
-  return relations_ != nullptr ? static_cast<uint32_t>(relations_->items.size()) : 0;
+  Relations* relations = RelationsIfAny();
+  return relations != nullptr ? static_cast<uint32_t>(relations->items.size()) : 0;
 }
 
 uint32_t CMessageTgroupItem::GetRelatedItemID(uint32_t index) {
-  if (relations_ == nullptr || index >= relations_->items.size()) return 0;
-  return relations_->items[index].id;
+  Relations* relations = RelationsIfAny();
+  if (relations == nullptr || index >= relations->items.size()) return 0;
+  return relations->items[index].id;
 }
 
 const char* CMessageTgroupItem::GetRelatedItemText(uint32_t index) {
-  if (relations_ == nullptr || index >= relations_->items.size()) return nullptr;
-  return relations_->items[index].text.c_str();
+  Relations* relations = RelationsIfAny();
+  if (relations == nullptr || index >= relations->items.size()) return nullptr;
+  return relations->items[index].text.c_str();
 }
 
 void CMessageTgroupItem::AddRelatedItem(uint32_t id, const char* text) {
@@ -77,7 +89,8 @@ void CMessageTgroupItem::AddRelatedItem(uint32_t id, const char* text) {
 }
 
 void CMessageTgroupItem::ClearRelatedItems() {
-  if (relations_ != nullptr) std::vector<Item>().swap(relations_->items);
+  Relations* relations = RelationsIfAny();
+  if (relations != nullptr) std::vector<Item>().swap(relations->items);
 }
 
 }  // namespace qz

@@ -40,6 +40,21 @@ class CBaseProfile : public I {
  public:
   explicit CBaseProfile(uint32_t userId = 0) : user_id_(userId) {}
 
+  // The base-profile fields, once, for every participant record's
+  // description. The entries (a key and a text by position) are no pair of
+  // accessors: a walk over the record reaches them through their own
+  // operations beside this one.
+  template <class V>
+  static void VisitFields(V&& v) {
+    v("UserValue", &ITgroupUserBasePorfile::GetUserValue, &ITgroupUserBasePorfile::SetUserValue);
+    v("UserID", &ITgroupUserBasePorfile::GetUserID, &ITgroupUserBasePorfile::SetUserID);
+    v("UserAccount", &ITgroupUserBasePorfile::GetUserAccount, &ITgroupUserBasePorfile::SetUserAccount);
+    v("UserNickname", &ITgroupUserBasePorfile::GetUserNickname, &ITgroupUserBasePorfile::SetUserNickname);
+    v("UserText", &ITgroupUserBasePorfile::GetUserText, &ITgroupUserBasePorfile::SetUserText);
+    v("UserRole", &ITgroupUserBasePorfile::GetUserRole, &ITgroupUserBasePorfile::SetUserRole);
+    v("UserFlagA", &ITgroupUserBasePorfile::GetUserFlagA, &ITgroupUserBasePorfile::SetUserFlagA);
+  }
+
   uint32_t STDMETHODCALLTYPE GetUserValue() override { return user_value_; }
   void STDMETHODCALLTYPE SetUserValue(uint32_t value) override { user_value_ = value; }
   uint32_t STDMETHODCALLTYPE GetUserID() override { return user_id_; }

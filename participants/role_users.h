@@ -59,6 +59,14 @@ class CTgroupLSUser : public CHolderUser<ITgroupLSUser, CTgroupLSUserNames> {
  public:
   explicit CTgroupLSUser(uint32_t userId) : CHolderUser(userId) {}
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    CBaseProfile::VisitFields(v);
+    v("LSValueA", &ITgroupLSUser::GetLSValueA, &ITgroupLSUser::SetLSValueA);
+    v("LSValueB", &ITgroupLSUser::GetLSValueB, &ITgroupLSUser::SetLSValueB);
+    v("LSText", &ITgroupLSUser::GetLSText, &ITgroupLSUser::SetLSText);
+  }
+
   uint64_t STDMETHODCALLTYPE GetLSValueA() override { return value_a_; }
   void STDMETHODCALLTYPE SetLSValueA(uint64_t value) override { value_a_ = value; }
   uint32_t STDMETHODCALLTYPE GetLSValueB() override { return value_b_; }
@@ -103,6 +111,13 @@ class CTgroupPptUser : public CTextNumberHolder<ITgroupPptUser, CTgroupPptUserNa
  public:
   explicit CTgroupPptUser(uint32_t userId) : CTextNumberHolder(userId) {}
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    CBaseProfile::VisitFields(v);
+    v("PptText", &ITgroupPptUser::GetPptText, &ITgroupPptUser::SetPptText);
+    v("PptNumber", &ITgroupPptUser::GetPptNumber, &ITgroupPptUser::SetPptNumber);
+  }
+
   const char* STDMETHODCALLTYPE GetPptText() override { return HolderText(); }
   void STDMETHODCALLTYPE SetPptText(const char* text) override { SetHolderText(text); }
   uint16_t STDMETHODCALLTYPE GetPptNumber() override { return HolderNumber(); }
@@ -113,6 +128,13 @@ class CTgroupWBUser : public CTextNumberHolder<ITgroupWBUser, CTgroupWBUserNames
  public:
   explicit CTgroupWBUser(uint32_t userId) : CTextNumberHolder(userId) {}
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    CBaseProfile::VisitFields(v);
+    v("WBText", &ITgroupWBUser::GetWBText, &ITgroupWBUser::SetWBText);
+    v("WBNumber", &ITgroupWBUser::GetWBNumber, &ITgroupWBUser::SetWBNumber);
+  }
+
   const char* STDMETHODCALLTYPE GetWBText() override { return HolderText(); }
   void STDMETHODCALLTYPE SetWBText(const char* text) override { SetHolderText(text); }
   uint16_t STDMETHODCALLTYPE GetWBNumber() override { return HolderNumber(); }
@@ -122,6 +144,12 @@ class CTgroupWBUser : public CTextNumberHolder<ITgroupWBUser, CTgroupWBUserNames
 class CTgroupVSUser : public CHolderUser<ITgroupVSUser, CTgroupVSUserNames> {
  public:
   explicit CTgroupVSUser(uint32_t userId) : CHolderUser(userId) {}
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    CBaseProfile::VisitFields(v);
+    v("VSValue", &ITgroupVSUser::GetVSValue, &ITgroupVSUser::SetVSValue);
+  }
 
   uint32_t STDMETHODCALLTYPE GetVSValue() override { return vs_value_; }
   void STDMETHODCALLTYPE SetVSValue(uint32_t value) override { vs_value_ = value; }
@@ -176,6 +204,12 @@ class CTgroupDoubleVideoUser : public CRoleUser<ITgroupDoubleVideoUser, CSilentR
  public:
   explicit CTgroupDoubleVideoUser(uint32_t userId) : CRoleUser(userId) {}
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    CBaseProfile::VisitFields(v);
+    v("VideoValue", &ITgroupDoubleVideoUser::GetVideoValue, &ITgroupDoubleVideoUser::SetVideoValue);
+  }
+
   uint32_t STDMETHODCALLTYPE GetVideoValue() override { return video_value_; }
   void STDMETHODCALLTYPE SetVideoValue(uint32_t value) override { video_value_ = value; }
 
@@ -186,6 +220,12 @@ class CTgroupDoubleVideoUser : public CRoleUser<ITgroupDoubleVideoUser, CSilentR
 class CTgroupHandUser : public CRoleUser<ITgroupHandupListUser, CTgroupHandUserNames> {
  public:
   explicit CTgroupHandUser(uint32_t userId) : CRoleUser(userId) {}
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    CBaseProfile::VisitFields(v);
+    v("HandFlag", &ITgroupHandupListUser::GetHandFlag, &ITgroupHandupListUser::SetHandFlag);
+  }
 
   uint8_t STDMETHODCALLTYPE GetHandFlag() override { return hand_flag_; }
   void STDMETHODCALLTYPE SetHandFlag(uint8_t flag) override { hand_flag_ = flag; }
@@ -200,6 +240,12 @@ class CTgroupMicUser : public CBaseProfile<ITgroupMicListUser, CTgroupMicUserNam
  public:
   explicit CTgroupMicUser(uint32_t userId) : CBaseProfile(userId) {}
   ~CTgroupMicUser() = default;
+
+  template <class V>
+  static void VisitFields(V&& v) {
+    CBaseProfile::VisitFields(v);
+    v("MicFlag", &ITgroupMicListUser::GetMicFlag, &ITgroupMicListUser::SetMicFlag);
+  }
 
   uint8_t STDMETHODCALLTYPE GetMicFlag() override { return mic_flag_; }
   void STDMETHODCALLTYPE SetMicFlag(uint8_t flag) override { mic_flag_ = flag; }

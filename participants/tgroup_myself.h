@@ -14,6 +14,22 @@ class CTgroupMyself : public CBaseProfile<ITgroupMyself, CTgroupMyselfNames> {
  public:
   CTgroupMyself() = default;
 
+  // The notify flag is left out: the own record reads 0 whatever is set.
+  template <class V>
+  static void VisitFields(V&& v) {
+    CBaseProfile::VisitFields(v);
+    v("UserFlagB", &ITgroupMyself::GetUserFlagB, &ITgroupMyself::SetUserFlagB);
+    v("UserMark", &ITgroupMyself::GetUserMark, &ITgroupMyself::SetUserMark);
+    v("UserFlagC", &ITgroupMyself::GetUserFlagC, &ITgroupMyself::SetUserFlagC);
+    v("MyselfValueA", &ITgroupMyself::GetMyselfValueA, &ITgroupMyself::SetMyselfValueA);
+    v("MyselfValueB", &ITgroupMyself::GetMyselfValueB, &ITgroupMyself::SetMyselfValueB);
+    v("MyselfFlagA", &ITgroupMyself::GetMyselfFlagA, &ITgroupMyself::SetMyselfFlagA);
+    v("MyselfFlagB", &ITgroupMyself::GetMyselfFlagB, &ITgroupMyself::SetMyselfFlagB);
+    v("MyselfValueC", &ITgroupMyself::GetMyselfValueC, &ITgroupMyself::SetMyselfValueC);
+    v("MyselfValueD", &ITgroupMyself::GetMyselfValueD, &ITgroupMyself::SetMyselfValueD);
+    v("MyselfValueE", &ITgroupMyself::GetMyselfValueE, &ITgroupMyself::SetMyselfValueE);
+  }
+
   void STDMETHODCALLTYPE SetUserID(uint32_t userId) override {
     CBaseProfile::SetUserID(userId);
     if (id_watch_ != nullptr) id_watch_->OnUserIdChanged();

@@ -14,6 +14,15 @@ class CTgroupUser : public CBaseProfile<ITgroupUser, CTgroupUserNames> {
   explicit CTgroupUser(uint32_t userId) : CBaseProfile(userId) {}
   virtual ~CTgroupUser() = default;
 
+  template <class V>
+  static void VisitFields(V&& v) {
+    CBaseProfile::VisitFields(v);
+    v("UserFlagB", &ITgroupUser::GetUserFlagB, &ITgroupUser::SetUserFlagB);
+    v("UserMark", &ITgroupUser::GetUserMark, &ITgroupUser::SetUserMark);
+    v("UserFlagC", &ITgroupUser::GetUserFlagC, &ITgroupUser::SetUserFlagC);
+    v("NotifyFlag", &ITgroupUser::GetNotifyFlag, &ITgroupUser::SetNotifyFlag);
+  }
+
   void STDMETHODCALLTYPE SetUserFlagB(uint8_t flag) override { flag_b_ = flag; }
   uint8_t STDMETHODCALLTYPE GetUserFlagB() override { return flag_b_; }
   void STDMETHODCALLTYPE SetUserMark(uint8_t mark) override { mark_ = mark; }

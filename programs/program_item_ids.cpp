@@ -23,20 +23,19 @@ ITgroupProgramItem* CProgramItemIds::Add(uint64_t id) {
   bool ok = slot < kNoSlot && TryInsert([&] {
     ReserveOneMore(ids_);
     ReserveOneMore(next_);
-    ReserveOneMore(removed_);
-    heads_.emplace(id, kNoSlot);
+    ReserveOneMore(skip_);
   });
-  if (!ok) {
+  const auto head = ok ? heads_.try_emplace(id, kNoSlot).first : heads_.end();
+  if (head == heads_.end()) {
     // The reference was taken for an id we cannot hold: give it back, or
     // the item would outlive every holder.
     manager_->ReleaseProgramItem(id);
     return nullptr;
   }
-  uint32_t& head = heads_[id];
   ids_.push_back(id);
-  next_.push_back(head);
-  removed_.push_back(0);
-  head = slot;
+  next_.push_back(head->second);
+  skip_.push_back(slot);
+  head->second = slot;
   ++live_;
   return item;
 }
@@ -50,9 +49,11 @@ void CProgramItemIds::UndoAdd() {
   } else {
     head->second = next_[slot];
   }
+  // Marked slots that pointed at this one now point at the end, which is
+  // where the next slot will be.
   ids_.pop_back();
   next_.pop_back();
-  removed_.pop_back();
+  skip_.pop_back();
   --live_;
   if (manager_ != nullptr) manager_->ReleaseProgramItem(id);
 }
@@ -62,7 +63,7 @@ void CProgramItemIds::Remove(uint64_t id) {
   if (head == heads_.end()) return;
   uint32_t removed = 0;
   for (uint32_t slot = head->second; slot != kNoSlot; slot = next_[slot]) {
-    removed_[slot] = 1;
+    skip_[slot] = slot + 1;
     ++removed;
   }
   heads_.erase(head);
@@ -72,21 +73,42 @@ void CProgramItemIds::Remove(uint64_t id) {
   for (; removed > 0; --removed) manager_->ReleaseProgramItem(id);
 }
 
+uint32_t CProgramItemIds::NextLive(uint32_t slot) {
+  const uint32_t end = static_cast<uint32_t>(ids_.size());
+  while (slot < end) {
+    const uint32_t to = skip_[slot];
+    if (to == slot) return slot;
+    // Halving: this slot skips to where its target skipped to, then the
+    // walk goes on from there.
+    if (to < end) skip_[slot] = skip_[to];
+    slot = skip_[slot];
+  }
+  return end;
+}
+
+// An id's slots are all live or all marked (Remove takes every one), so a
+// live chain links live slots only, and renumbering keeps each chain's
+// order. The new number of each live slot is parked in skip_ (at most the
+// slot itself, where a marked slot's skip_ lies beyond it), so the sweep
+// needs no memory of its own; skip_ is rebuilt afterwards.
 void CProgramItemIds::Sweep() {
   if (ids_.size() == live_) return;
-  size_t kept = 0;
-  for (size_t slot = 0; slot < ids_.size(); ++slot) {
-    if (!removed_[slot]) ids_[kept++] = ids_[slot];
+  const uint32_t end = static_cast<uint32_t>(ids_.size());
+  uint32_t kept = 0;
+  for (uint32_t slot = 0; slot < end; ++slot) {
+    if (skip_[slot] == slot) skip_[slot] = kept++;
   }
+  for (uint32_t slot = 0; slot < end; ++slot) {
+    const uint32_t to = skip_[slot];
+    if (to > slot) continue;  // marked
+    ids_[to] = ids_[slot];
+    next_[to] = next_[slot] == kNoSlot ? kNoSlot : skip_[next_[slot]];
+  }
+  for (auto head = heads_.begin(); head != heads_.end(); ++head) head->second = skip_[head->second];
   ids_.resize(kept);
   next_.resize(kept);
-  removed_.assign(kept, 0);
-  for (auto& head : heads_) head.second = kNoSlot;
-  for (size_t slot = kept; slot-- > 0;) {
-    uint32_t& head = heads_.find(ids_[slot])->second;
-    next_[slot] = head;
-    head = static_cast<uint32_t>(slot);
-  }
+  skip_.resize(kept);
+  for (uint32_t slot = 0; slot < kept; ++slot) skip_[slot] = slot;
 }
 
 void CProgramItemIds::ReleaseAll() {
@@ -94,7 +116,7 @@ void CProgramItemIds::ReleaseAll() {
   std::vector<uint64_t> released;
   released.swap(ids_);
   next_.clear();
-  removed_.clear();
+  skip_.clear();
   heads_.clear();
   live_ = 0;
   if (manager_ == nullptr) return;
@@ -103,7 +125,14 @@ void CProgramItemIds::ReleaseAll() {
 
 uint32_t CProgramItemIds::GetAll(ITgroupProgramItem** array, uint32_t capacity) {
   if (array == nullptr || manager_ == nullptr) return 0;
-  return manager_->GetProgramItems(ids(), array, capacity);
+  // Each id is a look-up through the manager, as GetProgramItems makes
+  // them, but only as far as the page reaches.
+  uint32_t written = 0;
+  for (uint32_t slot = NextLive(0); slot < ids_.size() && written < capacity; slot = NextLive(slot + 1)) {
+    ITgroupProgramItem* item = manager_->GetProgramItem(ids_[slot]);
+    if (item != nullptr) array[written++] = item;
+  }
+  return written;
 }
 
 }  // namespace qz

@@ -3,10 +3,10 @@
 #define DATACENTER_PROGRAMS_PROGRAM_ITEM_IDS_H_
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "dc/Programs.h"
+#include "frame/btree_map.h"
 
 namespace qz {
 
@@ -19,7 +19,13 @@ namespace qz {
 // The slots of one id are chained from a per-id head, so that removing an
 // id costs its occurrences, not the list: a removed slot is only marked, and
 // the marks are swept out (in place, without allocating) once they
-// outnumber the held ids or before the whole sequence is handed out.
+// outnumber the held ids, so a sweep is paid for by the removals before it.
+// Reads step over the marked slots without sweeping: each slot points at a
+// slot at or after it that was live when last looked at (itself while it is
+// live), and a read follows and shortens those pointers, as a disjoint-set
+// forest does, so that a run of removed slots is jumped over rather than
+// walked again by the next read. Reading the first k costs O(log n + k)
+// amortised however the removals fell.
 class CProgramItemIds {
  public:
   static constexpr uint32_t kNoSlot = UINT32_MAX;
@@ -38,9 +44,12 @@ class CProgramItemIds {
   // Empties the ids, giving back one reference per id in order.
   void ReleaseAll();
   uint32_t Count() const { return live_; }
+  // Writes the items of the first held ids, in order, until `capacity` are
+  // written; ids the manager has no live item for are skipped.
   uint32_t GetAll(ITgroupProgramItem** array, uint32_t capacity);
 
-  // The held ids in order. Slot numbers index it until the next Remove.
+  // The held ids in order, swept first. Slot numbers index it until the
+  // next Remove.
   const std::vector<uint64_t>& ids() {
     Sweep();
     return ids_;
@@ -57,12 +66,16 @@ class CProgramItemIds {
  private:
   // Removes the marked slots, keeping the order, and rechains the rest.
   void Sweep();
+  // The first live slot at or after `slot`, or ids_.size().
+  uint32_t NextLive(uint32_t slot);
 
   ITgroupProgramItemMgr* manager_;
   std::vector<uint64_t> ids_;
-  std::vector<uint32_t> next_;   // per slot: the next slot of the same id
-  std::vector<uint8_t> removed_;  // per slot: 1 once Remove has taken it
-  std::unordered_map<uint64_t, uint32_t> heads_;
+  std::vector<uint32_t> next_;  // per slot: the next slot of the same id
+  std::vector<uint32_t> skip_;  // per slot: itself while live, else a later slot (or ids_.size())
+  // The newest slot of each held id. A tree rather than a hash: 16 or so
+  // bytes an id instead of a 32-byte node and its bucket.
+  BTreeMap<uint64_t, uint32_t> heads_;
   uint32_t live_ = 0;
 };
 

@@ -41,11 +41,14 @@ if /i "%~1"=="/reg:32" (
   shift
   goto options
 )
-if "%VIEW%"=="" if /i "%ROOT%"=="HKLM" (
-  if /i "%PROCESSOR_ARCHITECTURE%"=="AMD64" set VIEW=/reg:64
-  if /i "%PROCESSOR_ARCHITECTURE%"=="ARM64" set VIEW=/reg:64
-  if defined PROCESSOR_ARCHITEW6432 set VIEW=/reg:64
-)
+rem For the machine, with no view given: the 64-bit view on 64-bit Windows.
+rem (Plain gotos: Wine's cmd misreads an if nested in an if block.)
+if not "%VIEW%"=="" goto view_chosen
+if /i not "%ROOT%"=="HKLM" goto view_chosen
+if /i "%PROCESSOR_ARCHITECTURE%"=="AMD64" set VIEW=/reg:64
+if /i "%PROCESSOR_ARCHITECTURE%"=="ARM64" set VIEW=/reg:64
+if defined PROCESSOR_ARCHITEW6432 set VIEW=/reg:64
+:view_chosen
 set KEY=%ROOT%\Software\Classes\CLSID\{16e20de3-f791-42f4-b2a0-f295c96a4c7c}
 if /i "%~1"=="/u" (
   reg delete "%KEY%" /f %VIEW% >nul

@@ -1,11 +1,17 @@
 // One-to-one and group chat histories, each result compared with the
 // naive model of chat_model.h.
+#include <cstring>
 #include <iterator>
+#include <string>
+#include <type_traits>
 #include <vector>
 
+#include "frame/record_fields.h"
 #include "fuzz/driver/chat_model.h"
 #include "fuzz/driver/driver.h"
 #include "fuzz/driver/state.h"
+#include "messages/single_msg.h"
+#include "messages/tgroup_msg.h"
 
 namespace dcfuzz {
 namespace {
@@ -94,6 +100,87 @@ void FillGroupMessage(Input& in, ITgroupMsg* m) {
     }
     case 4: CheckText(m->GetRelatedItemText(in.U8() % 6), true); break;
     default: m->ClearRelatedItems(); break;
+  }
+}
+
+// One described field's value as the model keeps it; a text also keeps the
+// pointer its getter gave, which must stay readable, with the same
+// characters, until that field is set again.
+struct FieldValue {
+  uint64_t number = 0;
+  std::string text;
+  const char* held = nullptr;
+};
+template <typename T>
+FieldValue ModelOf(T value) {
+  FieldValue model;
+  model.number = static_cast<uint64_t>(value);
+  return model;
+}
+FieldValue ModelOf(const char* text) {
+  FieldValue model;
+  model.text = text;
+  model.held = text;
+  return model;
+}
+template <typename T>
+T AnyValue(Input& in, T) {
+  return static_cast<T>(in.U64());
+}
+bool AnyValue(Input& in, bool) { return in.Bool(); }
+const char* AnyValue(Input& in, const char*) { return in.Text(); }
+
+// A message's described fields (its class's VisitFields) against a model
+// in which each field holds the last value set. Each round picks a field
+// and sets it three times: to a value from the input, to its default (a
+// fresh message's value), then to another value or to what its own getter
+// gives; after each set every field must read as the model says, and
+// every text pointer read before must still hold its characters.
+template <typename R, typename I>
+void ExerciseFields(Input& in, I* m) {
+  R fresh;  // allocates nothing: a fresh message holds no sparse fields
+  I* defaults = &fresh;
+  std::vector<FieldValue> model;
+  R::VisitFields([&](const char*, auto get, auto) { model.push_back(ModelOf((m->*get)())); });
+  auto set_field = [&](std::size_t pick, int step) {
+    std::size_t i = 0;
+    bool sets_flag_b = false;
+    R::VisitFields([&](const char* name, auto get, auto set) {
+      // The key stays: the driver holds every listed message to its key.
+      if (i++ != pick || std::strcmp(name, "MsgKey") == 0) return;
+      auto value = step == 1 ? (defaults->*get)() : step == 2 && in.Bool() ? (m->*get)() : AnyValue(in, (m->*get)());
+      if constexpr (std::is_same<decltype(value), const char*>::value) {
+        if (value == nullptr) {  // ignored by the setter
+          (m->*set)(value);
+          return;
+        }
+      }
+      const FieldValue next = ModelOf(value);  // before the set: `value` may be the field's own text
+      (m->*set)(value);
+      model[pick].number = next.number;
+      model[pick].text = next.text;
+      model[pick].held = nullptr;
+      // A group message's flag A, once set, sets flag B too.
+      sets_flag_b = std::strcmp(name, "TgFlagA") == 0 && next.number != 0;
+    });
+    i = 0;
+    R::VisitFields([&](const char* name, auto get, auto) {
+      FieldValue& expected = model[i++];
+      if (sets_flag_b && std::strcmp(name, "TgFlagB") == 0) expected.number = 1;
+      const auto got = (m->*get)();
+      if constexpr (std::is_same<decltype(got), const char* const>::value) {
+        CheckText(got);
+        CHAT_EXPECT(expected.text == got);
+        if (expected.held != nullptr) CHAT_EXPECT(expected.text == expected.held);
+        expected.held = got;
+      } else {
+        CHAT_EXPECT(static_cast<uint64_t>(got) == expected.number);
+      }
+    });
+  };
+  for (int round = 1 + in.U8() % 6; round > 0; --round) {
+    const std::size_t pick = in.U8() % model.size();
+    for (int step = 0; step < 3; ++step) set_field(pick, step);
   }
 }
 
@@ -332,6 +419,10 @@ const Op kSingleOps[] = {
       m->SetMsgFlag1(d.in.Byte());
       CheckText(m->GetMsgText2());
     },
+    [](Driver& d) {
+      ISingleMsg* m = PickMessage(d.in, FindSingle(d, d.in.Id()));
+      if (m != nullptr) ExerciseFields<qz::CMessageSingleItem>(d.in, m);
+    },
 };
 
 const Op kGroupOps[] = {
@@ -465,6 +556,10 @@ const Op kGroupOps[] = {
       } else {
         FillGroupMessage(d.in, m);
       }
+    },
+    [](Driver& d) {
+      ITgroupMsg* m = PickMessage(d.in, FindGroup(d, d.in.Id()));
+      if (m != nullptr) ExerciseFields<qz::CMessageTgroupItem>(d.in, m);
     },
 };
 

@@ -120,7 +120,18 @@ const Op kOps[] = {
       if (account == nullptr) return;
       AccountModel& model = d.state->account_msgs[account];
       const uint32_t id = MsgId(d.in);
-      switch (d.in.U8() % 5) {
+      switch (d.in.U8() % 6) {
+        case 5: {
+          // A run of ids long enough to fill several leaves of the account's
+          // tree, so that pages and ranges cross from leaf to leaf.
+          const uint32_t run = 65 + d.in.U8();
+          for (uint32_t next = id; next - id < run && next != UINT32_MAX; ++next) {
+            IOfficialAccountMsg* msg = account->AddOfficialAccountMsg(next, next);
+            DCF_CHECK(msg != nullptr);
+            model.emplace(next, msg);
+          }
+          break;
+        }
         case 0:
           if (d.in.Bool()) account->RemoveOfficialAccountMsg(id); else d.dc->RemoveOfficialAccountMsg(account_id, id);
           model.erase(id);

@@ -233,7 +233,16 @@ const Op kOps[] = {
           if (d.in.Bool()) {
             out.Verify(manager->GetRecentProgramItemList()->GetAllProgramItems(out.data(), out.capacity()));
           } else {
-            out.Verify(manager->GetTotalProgramItemList()->GetAllProgramItems(out.data(), out.capacity()));
+            // A page is the head of the whole list, however many removed
+            // slots the list still steps over.
+            ITgroupTotalProgramItemList* total = manager->GetTotalProgramItemList();
+            const uint32_t written = total->GetAllProgramItems(out.data(), out.capacity());
+            out.Verify(written);
+            if (out.data() != nullptr) {
+              const std::vector<ITgroupProgramItem*> all = AllItems(total);
+              DCF_CHECK(written == std::min<size_t>(all.size(), out.capacity()));
+              for (uint32_t i = 0; i < written; ++i) DCF_CHECK(out.data()[i] == all[i]);
+            }
           }
           break;
         }

@@ -177,6 +177,19 @@ std::string GroupMessage(IDataCenter* dc) {
          (text != nullptr ? text : "(unset)") + "/" + std::to_string(m->GetExUInt(2, &number)) + std::to_string(number);
 }
 void MakeGroupMessage(IDataCenter* dc) { dc->AddTgroupMsg(4, 5ull << 32); }
+// A chat message's fields, in place and sparse; the setup leaves one
+// sparse field set, so the next one set must grow the field block.
+ISingleMsg* SingleMessage(IDataCenter* dc) { return dc->GetSingleMsg(3, 5ull << 32); }
+void MakeSingleMessage(IDataCenter* dc) { dc->AddSingleMsg(3, 5ull << 32)->SetMsgNumber1(5); }
+std::string SingleMessageFields(IDataCenter* dc) {
+  ISingleMsg* m = SingleMessage(dc);
+  return std::string(m->GetMsgText()) + "/" + m->GetMsgText2() + "/" + std::to_string(m->GetMsgNumber1()) + "/" +
+         std::to_string(m->GetMsgNumber4()) + "/" + std::to_string(m->GetFontSize());
+}
+std::string GroupMessageFlags(IDataCenter* dc) {
+  ITgroupMsg* m = dc->GetTgroupMsg(4, 5ull << 32);
+  return std::to_string(m->GetTgFlagA()) + std::to_string(m->GetTgFlagB()) + std::to_string(m->GetTgFlag1());
+}
 std::string Recent(IDataCenter* dc) {
   return std::to_string(dc->GetRecentAccessCount()) + "/" + std::to_string(dc->GetRecentUserCount()) + "/" +
          std::to_string(dc->GetRecentTgroupCount()) + "/" + Counts(dc);
@@ -318,6 +331,16 @@ const Row kRows[] = {
        return kSilent;
      },
      Patterns, nullptr},
+    // The look-up that builds the matcher for patterns added since the
+    // last one, merging it with the automaton before: a failure is got
+    // round by trying those patterns one by one.
+    {"IsMatchPatternMerging", [](IDataCenter* dc) {
+       dc->AddMatchPattern("abcdefgh");
+       dc->IsMatchPattern("none");
+       dc->AddMatchPattern("greet-$1$-bob");
+       dc->AddMatchPattern("xx $1$efgh");
+     },
+     [](IDataCenter* dc) { return dc->IsMatchPattern("xx greet-abcdefgh-bob") ? kMade : kRefused; }, Patterns, nullptr},
     {"SetMatchPatternVariable", [](IDataCenter* dc) { dc->AddMatchPattern("greet-user"); }, [](IDataCenter* dc) {
        dc->SetMatchPatternVariable("user", "bob");
        return kSilent;
@@ -455,6 +478,46 @@ const Row kRows[] = {
        return kSilent;
      },
      GroupMessage, nullptr},
+    // Fields stored only once set: a setter that cannot get memory keeps
+    // the old value, and the fields already set stay.
+    {"SetMsgText_OnTheHeap", MakeSingleMessage, [](IDataCenter* dc) {
+       SingleMessage(dc)->SetMsgText(kLongText);
+       return kSilent;
+     },
+     SingleMessageFields, nullptr},
+    {"SetMsgText2_GrowingTheFields", MakeSingleMessage, [](IDataCenter* dc) {
+       SingleMessage(dc)->SetMsgText2(kLongText);
+       return kSilent;
+     },
+     SingleMessageFields, nullptr},
+    {"SetMsgText2_FirstField", [](IDataCenter* dc) { dc->AddSingleMsg(3, 5ull << 32); }, [](IDataCenter* dc) {
+       SingleMessage(dc)->SetMsgText2(kLongText);
+       return kSilent;
+     },
+     SingleMessageFields, nullptr},
+    {"SetMsgNumber4_GrowingTheFields", MakeSingleMessage, [](IDataCenter* dc) {
+       SingleMessage(dc)->SetMsgNumber4(9);
+       return kSilent;
+     },
+     SingleMessageFields, nullptr},
+    {"SetTgFlagA_GrowingTheFields", [](IDataCenter* dc) { dc->AddTgroupMsg(4, 5ull << 32)->SetTgFlag1(3); },
+     [](IDataCenter* dc) {
+       dc->GetTgroupMsg(4, 5ull << 32)->SetTgFlagA(true);
+       return kSilent;
+     },
+     GroupMessageFlags, nullptr},
+    // Flag B fits, flag A then needs a larger block: B is taken back.
+    {"SetTgFlagA_GrowingForFlagA",
+     [](IDataCenter* dc) {
+       ITgroupMsg* m = dc->AddTgroupMsg(4, 5ull << 32);
+       m->SetTgFlag1(3);
+       m->SetTgFlag3(4);
+     },
+     [](IDataCenter* dc) {
+       dc->GetTgroupMsg(4, 5ull << 32)->SetTgFlagA(true);
+       return kSilent;
+     },
+     GroupMessageFlags, nullptr},
     {"SetExUInt", MakeGroupMessage, [](IDataCenter* dc) {
        dc->GetTgroupMsg(4, 5ull << 32)->SetExUInt(2, 7);
        return kSilent;

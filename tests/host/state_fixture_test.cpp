@@ -1,5 +1,5 @@
-// The committed snapshot (tests/data/state-v1.bin, made from FillState by
-// this version of the library) restores in every build, Linux and Windows
+// The committed snapshot (tests/data/state-v1.bin, made from FillState,
+// FillChats and FillChannels by this version of the library) restores in every build, Linux and Windows
 // x64 and x86 alike, into exactly the committed dump, and saves back to the
 // same bytes: a change that breaks the snapshots hosts already keep, or one
 // that makes a platform read or write them otherwise, fails here.
@@ -44,6 +44,8 @@ TEST_F(HostTest, CommittedSnapshotRestoresAndSavesBackByteForByte) {
   ASSERT_NE(state, nullptr);
   if (const char* folder = std::getenv("DC_WRITE_STATE_FIXTURE")) {
     dctest::FillState(dc);
+    dctest::FillChats(dc);
+    dctest::FillChannels(dc);
     Write(std::string(folder) + "/state-v1.bin", Saved(state));
     Write(std::string(folder) + "/state-v1.json", Dumped(state));
     state->Release();

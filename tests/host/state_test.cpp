@@ -4,37 +4,24 @@
 #include <cstring>
 #include <string>
 
-#include "tests/support/host_fixture.h"
-#include "tests/support/state_bytes.h"
 #include "tests/support/state_fill.h"
+#include "tests/support/state_host_test.h"
 
 namespace {
 
 using dctest::AppendBytes;
 using dctest::Dumped;
-using dctest::HostTest;
 using dctest::Saved;
 using dctest::SharedLibrary;
+using dctest::StateHostTest;
 using dctest::StateOf;
 
-class StateTest : public HostTest {
+class StateTest : public StateHostTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    state = StateOf(dc);
-    ASSERT_NE(state, nullptr);
-  }
-  void TearDown() override {
-    if (state != nullptr) state->Release();
-    HostTest::TearDown();
-  }
-
   void Fill() {
     dctest::FillState(dc);
     dc->SetServerTime(1767225600u);
   }
-
-  IDataCenterState* state = nullptr;
 };
 
 TEST_F(StateTest, SharesTheDataCentersCountAtAPointerOfItsOwn) {

@@ -38,6 +38,28 @@ inline std::string Dumped(IDataCenterState* state) {
   return json;
 }
 
+// CRC-32C (Castagnoli, reflected), bit by bit: the snapshot's checksum,
+// written out here apart from the library's own so that a test that forges
+// bytes checks the library against the format, not against itself.
+inline uint32_t Crc32cOf(const std::string& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (const char c : bytes) {
+    crc ^= static_cast<uint8_t>(c);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0x82F63B78u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// `bytes` with its last four bytes replaced by the checksum of the rest, so
+// that a forged body reaches the section walks.
+inline std::string Resealed(std::string bytes) {
+  if (bytes.size() < 4) return bytes;
+  bytes.resize(bytes.size() - 4);
+  const uint32_t crc = Crc32cOf(bytes);
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(crc >> (8 * i)));
+  return bytes;
+}
+
 }  // namespace dctest
 
 #endif  // DATACENTER_TESTS_SUPPORT_STATE_BYTES_H_

@@ -85,9 +85,9 @@ TEST(MatchPatterns, AKeptNameKeepsItsFirstValue) {
   EXPECT_FALSE(list.IsMatch(nullptr));
 }
 
-// The list answers from an automaton over the patterns' parts, rebuilt as
-// patterns come and go, with the newest ones tried one by one: it must
-// agree with trying every pattern by the rule, whatever the mix.
+// The list answers from automata over runs of the patterns' parts, built
+// and merged as patterns come between look-ups and dropped on a rewrite:
+// it must agree with trying every pattern by the rule, whatever the mix.
 TEST(MatchPatterns, ListAgreesWithTheRuleOverEveryPattern) {
   std::mt19937 random(15);
   const auto word = [&](std::size_t low, std::size_t high, const char* alphabet) {
@@ -116,6 +116,26 @@ TEST(MatchPatterns, ListAgreesWithTheRuleOverEveryPattern) {
       }
     }
   }
+}
+
+// What a saved list restores: the stored patterns and variables exactly,
+// answering as before, and later patterns still rewritten.
+TEST(MatchPatterns, RefillGivesBackTheSameList) {
+  CMatchPatternList saved;
+  saved.SetVariable("{name}", "bob");
+  saved.Add("hello-{NAME}$1$-bye");
+  saved.Add("abcde");
+  CMatchPatternList restored;
+  ASSERT_TRUE(restored.Refill(saved.patterns(), saved.variables()));
+  EXPECT_EQ(restored.patterns(), saved.patterns());
+  EXPECT_EQ(restored.variables(), saved.variables());
+  EXPECT_TRUE(restored.IsMatch("HELLO-BOB and -bye"));
+  EXPECT_FALSE(restored.IsMatch("hello-{name} -bye"));
+  restored.Add("see-{name}");
+  EXPECT_TRUE(restored.IsMatch("see-bob"));
+
+  EXPECT_FALSE(restored.Refill(saved.patterns(), saved.variables()));  // not empty
+  EXPECT_EQ(restored.size(), 3u);
 }
 
 }  // namespace

@@ -201,9 +201,16 @@ TEST_F(ProgramListsTest, LongListsAgreeWithAWalk) {
     }
     recent()->SetNextItemWithin10(77);
     ASSERT_EQ(recent()->GetNextItemWithin10(now, false), expected) << "step " << step;
-    std::vector<ITgroupProgramItem*> items(total_ids.size() + 1);
-    ASSERT_EQ(total()->GetAllProgramItems(items.data(), static_cast<uint32_t>(items.size())), total_ids.size());
-    for (size_t i = 0; i < total_ids.size(); ++i) ASSERT_EQ(items[i]->GetProgramItemID(), total_ids[i]) << "step " << step;
+    // A page of any size, as reads between removals see the list: the
+    // first ids in order, past however many removed slots lie before them.
+    const uint32_t capacity = draw(static_cast<uint32_t>(total_ids.size()) + 2);
+    std::vector<ITgroupProgramItem*> items(capacity + 1);
+    const size_t expected_count = std::min<size_t>(capacity, total_ids.size());
+    ASSERT_EQ(total()->GetAllProgramItems(items.data(), capacity), expected_count) << "step " << step;
+    for (size_t i = 0; i < expected_count; ++i) ASSERT_EQ(items[i]->GetProgramItemID(), total_ids[i]) << "step " << step;
+    ASSERT_EQ(std::max<int64_t>(manager_.GetReferenceCount(id), 0), std::count(recent_ids.begin(), recent_ids.end(), id) +
+                                                  std::count(total_ids.begin(), total_ids.end(), id))
+        << "step " << step;
   }
 }
 

@@ -1,6 +1,11 @@
 // The records' field descriptions: every accessor pair of each interface is
 // described once, and a value set through the description is the value read
 // back.
+#include "channel/content_board.h"
+#include "channel/hand_list.h"
+#include "channel/live_info.h"
+#include "channel/mic_list.h"
+#include "channel/tgroup_channel.h"
 #include "groups/stage_property_info.h"
 #include "groups/tgroup_simple_info.h"
 #include "messages/notices.h"
@@ -10,6 +15,9 @@
 #include "people/friend_user.h"
 #include "people/myself_user.h"
 #include "people/session_records.h"
+#include "participants/role_users.h"
+#include "participants/tgroup_myself.h"
+#include "participants/tgroup_user.h"
 #include "programs/program_manager.h"
 #include "support/record_fields_check.h"
 
@@ -49,6 +57,36 @@ TEST(RecordFields, DescriptionsNameEveryAccessorPair) {
   ExpectDescribesEveryPair<qz::CTgroupMyselfTopicList>("ITgroupMyselfTopicList");
 }
 
+TEST(RecordFields, ChannelDescriptionsNameEveryAccessorPair) {
+  // The channel keeps the stored current mode (its setter takes a host
+  // mode) and the stored VFile state B (its getter hides it while the
+  // function has no holder) beside its description.
+  ExpectDescribesEveryPair<qz::CTgroupChannel>("ITgroupChannel", {"CurrentMode", "VFileStateB"});
+  ExpectDescribesEveryPair<qz::CTgroupUser>("ITgroupUser");
+  // The own record's notify flag reads 0 whatever is set.
+  ExpectDescribesEveryPair<qz::CTgroupMyself>("ITgroupMyself", {"NotifyFlag"});
+  ExpectDescribesEveryPair<qz::CTgroupPptUser>("ITgroupPptUser");
+  ExpectDescribesEveryPair<qz::CTgroupWBUser>("ITgroupWBUser");
+  ExpectDescribesEveryPair<qz::CTgroupDSUser>("ITgroupDSUser");
+  ExpectDescribesEveryPair<qz::CTgroupLSUser>("ITgroupLSUser");
+  ExpectDescribesEveryPair<qz::CTgroupVSUser>("ITgroupVSUser");
+  ExpectDescribesEveryPair<qz::CTgroupVFileUser>("ITgroupVFileUser");
+  ExpectDescribesEveryPair<qz::CTgroupVRUser>("ITgroupVRUser");
+  ExpectDescribesEveryPair<qz::CTgroupMPUser>("ITgroupMPUser");
+  ExpectDescribesEveryPair<qz::CTgroupACUser>("ITgroupACUser");
+  ExpectDescribesEveryPair<qz::CTgroupHandUser>("ITgroupHandupListUser");
+  ExpectDescribesEveryPair<qz::CTgroupMicUser>("ITgroupMicListUser");
+  ExpectDescribesEveryPair<qz::CTGroupMicListOrder>("ITgroupMicListOrderInfo");
+  ExpectDescribesEveryPair<qz::CTgroupDoubleVideoUser>("ITgroupDoubleVideoUser");
+  ExpectDescribesEveryPair<qz::CTgroupInvitedVideoUser>("ITgroupInvitedVideoUser");
+  ExpectDescribesEveryPair<qz::CTgroupInvitedMicUser>("ITgroupInvitedMicUser");
+  ExpectDescribesEveryPair<qz::CTgroupLecturer>("ITgroupLecturer");
+  ExpectDescribesEveryPair<qz::CTgroupChannelHandList>("ITGroupHandupList");
+  ExpectDescribesEveryPair<qz::CTgroupChannelMicList>("ITGroupMicList");
+  ExpectDescribesEveryPair<qz::CLiveInfoImpl>("ITgroupLiveInfo");
+  ExpectDescribesEveryPair<qz::CTgroupBoardItemInfo>("ITgroupBoardItemInfo");
+}
+
 // Two records made alike, one of them walked through its description.
 template <class R, class... Args>
 void RoundTrip(Args... args) {
@@ -72,6 +110,35 @@ TEST(RecordFields, EveryFieldKeepsWhatIsSet) {
   RoundTrip<qz::CRecentAccessUser>(1u);
   RoundTrip<qz::CStagePropertyInfo>();
   RoundTrip<qz::CTgroupSimpleInfo>();
+}
+
+TEST(RecordFields, ChannelRecordsKeepWhatIsSet) {
+  RoundTrip<qz::CTgroupChannel>();
+  RoundTrip<qz::CTgroupUser>(1u);
+  RoundTrip<qz::CTgroupMyself>();
+  RoundTrip<qz::CTgroupPptUser>(0u);
+  RoundTrip<qz::CTgroupWBUser>(0u);
+  RoundTrip<qz::CTgroupLSUser>(0u);
+  RoundTrip<qz::CTgroupVSUser>(0u);
+  RoundTrip<qz::CTgroupACUser>(0u);
+  RoundTrip<qz::CTgroupHandUser>(1u);
+  RoundTrip<qz::CTgroupMicUser>(1u);
+  RoundTrip<qz::CTgroupDoubleVideoUser>(1u);
+  RoundTrip<qz::CTgroupLecturer>();
+  RoundTrip<qz::CLiveInfoImpl>();
+  RoundTrip<qz::CTgroupChannelHandList>();
+  RoundTrip<qz::CTgroupChannelMicList>();
+}
+
+// Order entries and board items tell their list of a new id or key, so they
+// are walked where a list holds them.
+TEST(RecordFields, ListedRecordsTakeTheirFieldsInTheirLists) {
+  qz::CTgroupChannelMicList micA, micB;
+  ExpectFieldsRoundTrip<qz::CTGroupMicListOrder>(*micA.AddMicOrder(1), *micB.AddMicOrder(1));
+  EXPECT_EQ(micA.GetMicOrderIndex(1), -1);  // renamed away from 1
+  qz::CTgroupContentBoard boardA, boardB;
+  ExpectFieldsRoundTrip<qz::CTgroupBoardItemInfo>(*boardA.AddBoardItemBack(1, 2, "a"), *boardB.AddBoardItemBack(1, 2, "a"));
+  EXPECT_EQ(boardA.FindBoardItem(1, 2), nullptr);
 }
 
 // The programme's records and lists, made with no manager (the fields

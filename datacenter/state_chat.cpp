@@ -1,0 +1,523 @@
+// The chat family of a saved state: every one-to-one and group history with
+// its messages, bindings of local indexes to sequences, checked sequences,
+// next local index and highest sequence. Detached messages are not part of
+// it: no history lists them.
+//
+// Chat messages are nearly all of a client's state (a million of them), so
+// a message is written against the message its history would make (fresh,
+// with its key and owner set): a mask of the described fields that differ,
+// then those values alone, numbers as variable-length integers and the time
+// as the difference from the previous message's. A restore builds each
+// history in key order straight into its tree, without the look-ups and
+// trims of the host's operations.
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include "datacenter/state_codec.h"
+#include "frame/alloc.h"
+
+namespace qz {
+namespace state {
+
+namespace {
+
+constexpr uint32_t kChatTag = Tag("CHAT");
+
+// A message's walk runs a million times: inlined whole, its calls through
+// the description's accessor pointers become direct reads of a final
+// class's members instead of a virtual call per field.
+#if defined(__GNUC__) || defined(__clang__)
+#define DC_STATE_FLATTEN __attribute__((flatten))
+#else
+#define DC_STATE_FLATTEN
+#endif
+
+// Numbers as LEB128: seven bits a byte, low first, the top bit saying
+// another byte follows. The dump holds the plain number.
+void Varint(BinaryOut& out, const char*, uint64_t value) {
+  while (value >= 0x80) {
+    out.Field(nullptr, static_cast<uint8_t>(value | 0x80));
+    value >>= 7;
+  }
+  out.Field(nullptr, static_cast<uint8_t>(value));
+}
+void Varint(JsonOut& out, const char* name, uint64_t value) { out.Field(name, value); }
+
+// Ten bytes at most, and the tenth may hold only the 64th bit.
+uint64_t ReadVarint(ByteSource& in) {
+  uint64_t value = 0;
+  for (unsigned shift = 0; shift < 64; shift += 7) {
+    const uint8_t byte = in.Int<uint8_t>();
+    if (shift == 63 && byte > 1) break;
+    value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+    if ((byte & 0x80) == 0) return value;
+  }
+  in.Malformed();
+  return 0;
+}
+
+uint64_t ZigZag(int64_t value) { return (static_cast<uint64_t>(value) << 1) ^ static_cast<uint64_t>(value >> 63); }
+int64_t UnZigZag(uint64_t value) { return static_cast<int64_t>(value >> 1) ^ -static_cast<int64_t>(value & 1); }
+
+// A described field's value: integers as variable-length numbers (signed
+// ones zigzagged), the rest as the archive writes them.
+template <class Out, class T>
+void WriteValue(Out& out, const char* name, T value) {
+  if constexpr (std::is_same<T, bool>::value || std::is_same<T, double>::value || std::is_same<T, const char*>::value) {
+    out.Field(name, value);
+  } else if constexpr (std::is_signed<T>::value) {
+    Varint(out, name, ZigZag(value));
+  } else {
+    Varint(out, name, value);
+  }
+}
+
+template <class T>
+T ReadValue(ByteSource& in) {
+  if constexpr (std::is_same<T, bool>::value || std::is_same<T, double>::value || std::is_same<T, const char*>::value) {
+    return in.Read<T>();
+  } else if constexpr (std::is_signed<T>::value) {
+    const int64_t value = UnZigZag(ReadVarint(in));
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) in.Malformed();
+    return static_cast<T>(value);
+  } else {
+    const uint64_t value = ReadVarint(in);
+    if (value > std::numeric_limits<T>::max()) in.Malformed();
+    return static_cast<T>(value);
+  }
+}
+
+// The message time is the first described field; the snapshot holds it as
+// the difference from the previous message's time, which in a history
+// filled as messages arrive is a byte or two. The dump holds the time.
+constexpr unsigned kTimeField = 0;
+
+void WriteTime(BinaryOut& out, uint64_t time, uint64_t previous) { Varint(out, nullptr, ZigZag(static_cast<int64_t>(time - previous))); }
+void WriteTime(JsonOut& out, uint64_t time, uint64_t) { out.Field("MessageTime", time); }
+
+// A key as the sequence's difference from the previous key's and the local
+// index: one byte each in a history of consecutive sequences.
+void WriteKey(BinaryOut& out, uint64_t key, uint64_t previous) {
+  Varint(out, nullptr, SequenceOfKey(key) - SequenceOfKey(previous));
+  Varint(out, nullptr, LocalIndexOfKey(key));
+}
+void WriteKey(JsonOut& out, uint64_t key, uint64_t) { out.Field("key", key); }
+
+// The number of described fields of Msg; the two bits above them in a
+// message's mask say whether extension data and related users or items
+// follow.
+template <class Msg>
+unsigned FieldCount() {
+  unsigned count = 0;
+  Msg::VisitFields([&](const char*, auto, auto) { ++count; });
+  return count;
+}
+
+// Setting a group message's flag A sets its flag B too, so B is written
+// whenever A is set, even when B is back at its default: a restore sets A
+// first (the description's order) and then B as it was.
+template <class Msg>
+int ImpliedField() {
+  return -1;
+}
+template <>
+int ImpliedField<CMessageTgroupItem>() {
+  static const int index = [] {
+    int i = 0, found = -1;
+    CMessageTgroupItem::VisitFields([&](const char* name, auto, auto) {
+      if (std::strcmp(name, "TgFlagB") == 0) found = i;
+      ++i;
+    });
+    return found;
+  }();
+  return index;
+}
+bool ImpliedSet(CMessageSingleItem&) { return false; }
+bool ImpliedSet(CMessageTgroupItem& msg) { return msg.GetTgFlagA(); }
+
+template <class Msg>
+void MakeAsHistoryDoes(Msg& msg, uint64_t key, uint32_t owner);
+template <>
+void MakeAsHistoryDoes(CMessageSingleItem& msg, uint64_t key, uint32_t owner) {
+  msg.SetMsgKey(key);
+  msg.SetMsgUserID(owner);
+}
+template <>
+void MakeAsHistoryDoes(CMessageTgroupItem& msg, uint64_t key, uint32_t owner) {
+  msg.SetMsgKey(key);
+  msg.SetTargetID(owner);
+}
+
+}  // namespace
+
+template <class Msg, class Out>
+DC_STATE_FLATTEN void CStateCodec::SaveChatMsg(Out& out, Msg& msg, Msg& made, uint64_t& time) {
+  const unsigned kFields = FieldCount<Msg>();
+  const int implied = ImpliedField<Msg>();
+  uint64_t mask = 0;
+  unsigned i = 0;
+  Msg::VisitFields([&](const char*, auto get, auto) {
+    if (!FieldValuesEqual((msg.*get)(), (made.*get)()) || (static_cast<int>(i) == implied && ImpliedSet(msg)))
+      mask |= uint64_t{1} << i;
+    ++i;
+  });
+  auto* maps = msg.MapsIfAny();
+  const bool ex = maps != nullptr && !(maps->texts.empty() && maps->integers.empty() && maps->doubles.empty());
+  if (ex) mask |= uint64_t{1} << kFields;
+  bool relations = false;
+  if constexpr (std::is_same<Msg, CMessageTgroupItem>::value) {
+    const auto* held = msg.RelationsIfAny();
+    relations = held != nullptr && !(held->users.empty() && held->items.empty());
+  }
+  if (relations) mask |= uint64_t{1} << (kFields + 1);
+  Varint(out, "set", mask);
+  i = 0;
+  Msg::VisitFields([&](const char* name, auto get, auto) {
+    if ((mask >> i++ & 1) == 0) return;
+    if (i - 1 == kTimeField) {
+      WriteTime(out, msg.GetMessageTime(), time);
+    } else {
+      WriteValue(out, name, (msg.*get)());
+    }
+  });
+  time = msg.GetMessageTime();
+  if (ex) {
+    out.Array("exTexts", maps->texts.size());
+    for (const auto& entry : maps->texts) {
+      out.Object();
+      Varint(out, "key", ZigZag(entry.first));
+      out.Field("text", entry.second.c_str());
+      out.EndObject();
+    }
+    out.EndArray();
+    out.Array("exIntegers", maps->integers.size());
+    for (const auto& entry : maps->integers) {
+      out.Object();
+      Varint(out, "key", ZigZag(entry.first));
+      Varint(out, "value", entry.second);
+      out.EndObject();
+    }
+    out.EndArray();
+    out.Array("exDoubles", maps->doubles.size());
+    for (const auto& entry : maps->doubles) {
+      out.Object();
+      Varint(out, "key", ZigZag(entry.first));
+      out.Field("value", entry.second);
+      out.EndObject();
+    }
+    out.EndArray();
+  }
+  if constexpr (std::is_same<Msg, CMessageTgroupItem>::value) {
+    if (relations) {
+      const auto& held = *msg.RelationsIfAny();
+      out.Array("relatedUsers", held.users.size());
+      for (const auto& user : held.users) {
+        out.Object();
+        WriteFields<CTgroupUser>(out, *user);
+        const int32_t entries = user->GetUserEntryCount();
+        out.Array("entries", static_cast<std::size_t>(entries));
+        for (int32_t e = 0; e < entries; ++e) {
+          out.Object();
+          out.Field("key", user->GetUserEntryKey(e));
+          out.Field("text", user->GetUserEntryText(e));
+          out.EndObject();
+        }
+        out.EndArray();
+        out.EndObject();
+      }
+      out.EndArray();
+      out.Array("relatedItems", held.items.size());
+      for (const auto& item : held.items) {
+        out.Object();
+        out.Field("id", item.id);
+        out.Field("text", item.text.c_str());
+        out.EndObject();
+      }
+      out.EndArray();
+    }
+  }
+}
+
+namespace {
+
+// An extension key as the snapshot holds it: not 0 (the maps never hold
+// it), each map's keys strictly ascending.
+bool NextExKey(ByteSource& in, AscendingKeys<int32_t>& keys, int32_t* key) {
+  const int64_t value = UnZigZag(ReadVarint(in));
+  if (!in.ok()) return false;
+  if (value == 0 || value < INT32_MIN || value > INT32_MAX) {
+    in.Malformed();
+    return false;
+  }
+  *key = static_cast<int32_t>(value);
+  return keys.Next(in, *key);
+}
+
+}  // namespace
+
+template <class Msg>
+DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time) {
+  const unsigned kFields = FieldCount<Msg>();
+  const uint64_t mask = ReadVarint(in);
+  const bool ex = (mask >> kFields & 1) != 0;
+  const bool relations = (mask >> (kFields + 1) & 1) != 0;
+  // No other bits; a single message has no related users or items.
+  if (mask >> (kFields + 2) != 0 || (relations && !std::is_same<Msg, CMessageTgroupItem>::value)) return in.Malformed();
+  unsigned i = 0;
+  Msg::VisitFields([&](const char*, auto get, auto set) {
+    if ((mask >> i++ & 1) == 0 || !in.ok()) return;
+    using T = decltype((msg.*get)());
+    T value;
+    if constexpr (std::is_same<T, uint64_t>::value) {
+      value = i - 1 == kTimeField ? time + static_cast<uint64_t>(UnZigZag(ReadVarint(in))) : ReadValue<T>(in);
+    } else {
+      value = ReadValue<T>(in);
+    }
+    if (!in.ok()) return;
+    (msg.*set)(value);
+    // A setter has no failure result: one that could not keep the value
+    // (a text copy without memory) shows in the value read back.
+    if (!FieldValuesEqual((msg.*get)(), value)) in.OutOfMemory();
+  });
+  time = msg.GetMessageTime();
+  if (!in.ok()) return;
+  if (ex) {
+    auto* maps = msg.EnsureMaps();
+    if (maps == nullptr) return in.OutOfMemory();
+    AscendingKeys<int32_t> textKeys;
+    const uint32_t texts = in.Count(6);
+    for (uint32_t t = 0; t < texts && in.ok(); ++t) {
+      int32_t key;
+      if (!NextExKey(in, textKeys, &key)) return;
+      CText text;
+      if (!text.Set(in.Text())) return in.OutOfMemory();
+      if (in.ok() && !TryInsert([&] { maps->texts.emplace_hint(maps->texts.end(), key, std::move(text)); }))
+        return in.OutOfMemory();
+    }
+    AscendingKeys<int32_t> integerKeys;
+    const uint32_t integers = in.Count(2);
+    for (uint32_t t = 0; t < integers && in.ok(); ++t) {
+      int32_t key;
+      if (!NextExKey(in, integerKeys, &key)) return;
+      const uint32_t value = ReadValue<uint32_t>(in);
+      if (in.ok() && !TryInsert([&] { maps->integers.emplace_hint(maps->integers.end(), key, value); }))
+        return in.OutOfMemory();
+    }
+    AscendingKeys<int32_t> doubleKeys;
+    const uint32_t doubles = in.Count(9);
+    for (uint32_t t = 0; t < doubles && in.ok(); ++t) {
+      int32_t key;
+      if (!NextExKey(in, doubleKeys, &key)) return;
+      const double value = in.Double();
+      // 0.0 is "no value" to the host: the map never holds it.
+      if (in.ok() && value == 0.0) return in.Malformed();
+      if (in.ok() && !TryInsert([&] { maps->doubles.emplace_hint(maps->doubles.end(), key, value); }))
+        return in.OutOfMemory();
+    }
+    if (in.ok() && maps->texts.empty() && maps->integers.empty() && maps->doubles.empty()) return in.Malformed();
+  }
+  if constexpr (std::is_same<Msg, CMessageTgroupItem>::value) {
+    if (relations) {
+      auto* held = msg.EnsureRelations();
+      if (held == nullptr) return in.OutOfMemory();
+      // A related user's id can change after it was added, so ids need
+      // not be unique: the users come back as they were listed.
+      const uint32_t users = in.Count(4);
+      if (in.ok() && !TryInsert([&] { held->users.reserve(users); })) return in.OutOfMemory();
+      for (uint32_t u = 0; u < users && in.ok(); ++u) {
+        std::unique_ptr<CTgroupUser> user = MakeOwned<CTgroupUser>(0);
+        if (user == nullptr) return in.OutOfMemory();
+        ReadFields<CTgroupUser>(in, *user);
+        const uint32_t entries = in.Count(8);
+        for (uint32_t e = 0; e < entries && in.ok(); ++e) {
+          const uint32_t key = in.Int<uint32_t>();
+          const char* text = in.Text();
+          if (!in.ok()) return;
+          user->AddUserEntry(key, text);
+          if (user->GetUserEntryCount() != static_cast<int32_t>(e + 1) ||
+              std::strcmp(user->GetUserEntryText(static_cast<int32_t>(e)), text) != 0)
+            return in.OutOfMemory();
+        }
+        if (!in.ok()) return;
+        held->users.push_back(std::move(user));  // room reserved above
+      }
+      const uint32_t items = in.Count(9);
+      if (in.ok() && !TryInsert([&] { held->items.reserve(items); })) return in.OutOfMemory();
+      for (uint32_t t = 0; t < items && in.ok(); ++t) {
+        const uint32_t id = in.Int<uint32_t>();
+        CText text;
+        if (!text.Set(in.Text())) return in.OutOfMemory();
+        if (!in.ok()) return;
+        held->items.push_back(CMessageTgroupItem::Item{id, std::move(text)});
+      }
+      if (in.ok() && held->users.empty() && held->items.empty()) return in.Malformed();
+    }
+  }
+}
+
+template <class Out>
+void CStateCodec::SaveTgroupMessage(Out& out, CMessageTgroupItem& msg) {
+  CMessageTgroupItem made;
+  uint64_t time = 0;
+  SaveChatMsg(out, msg, made, time);
+}
+template void CStateCodec::SaveTgroupMessage(BinaryOut&, CMessageTgroupItem&);
+template void CStateCodec::SaveTgroupMessage(JsonOut&, CMessageTgroupItem&);
+
+void CStateCodec::LoadTgroupMessage(ByteSource& in, CMessageTgroupItem& msg) {
+  uint64_t time = 0;
+  LoadChatMsg(in, msg, time);
+}
+
+template <class List, class Out>
+void CStateCodec::SaveHistory(Out& out, List& list, uint32_t owner) {
+  using Msg = typename std::remove_reference<decltype(*list.messages_.begin().value())>::type;
+  out.Field("nextLocalIndex", list.next_local_index_);
+  out.Field("highestSequence", list.highest_sequence_);
+  out.Array("messages", list.messages_.size());
+  Msg made;
+  uint64_t previousKey = 0;
+  uint64_t time = 0;
+  for (auto it = list.messages_.begin(); it != list.messages_.end(); ++it) {
+    out.Object();
+    WriteKey(out, it.key(), previousKey);
+    MakeAsHistoryDoes(made, it.key(), owner);
+    SaveChatMsg(out, *it.value(), made, time);
+    previousKey = it.key();
+    out.EndObject();
+  }
+  out.EndArray();
+  // Bindings stay when their message goes (Clear keeps them), so they are
+  // a list of their own.
+  out.Array("bindings", list.key_sequences_.size());
+  for (auto it = list.key_sequences_.begin(); it != list.key_sequences_.end(); ++it) {
+    out.Object();
+    out.Field("key", it.key());
+    out.Field("sequence", it.value());
+    out.EndObject();
+  }
+  out.EndArray();
+  out.Array("checked", list.seen_.ranges_.size());
+  for (auto it = list.seen_.ranges_.begin(); it != list.seen_.ranges_.end(); ++it) {
+    out.Object();
+    Varint(out, "first", it.key());
+    Varint(out, "span", it.value() - it.key());
+    out.EndObject();
+  }
+  out.EndArray();
+}
+
+template <class List>
+void CStateCodec::LoadHistory(ByteSource& in, List& list, uint32_t owner) {
+  using Msg = typename std::remove_reference<decltype(*list.messages_.begin().value())>::type;
+  list.next_local_index_ = in.Int<uint32_t>();
+  list.highest_sequence_ = in.Int<uint32_t>();
+  // A message takes at least a key's two bytes and its mask's one.
+  const uint32_t count = in.Count(3);
+  uint64_t key = 0;
+  uint64_t time = 0;
+  for (uint32_t i = 0; i < count && in.ok(); ++i) {
+    const uint64_t sequence = uint64_t{SequenceOfKey(key)} + ReadVarint(in);
+    const uint64_t local = ReadVarint(in);
+    if (!in.ok()) return;
+    if (sequence > 0xFFFFFFFFu || local > 0xFFFFFFFFu) return in.Malformed();
+    const uint64_t next = sequence << 32 | local;
+    if (i > 0 && next <= key) return in.Malformed();
+    key = next;
+    std::unique_ptr<Msg> msg = MakeOwned<Msg>();
+    if (msg == nullptr) return in.OutOfMemory();
+    MakeAsHistoryDoes(*msg, key, owner);
+    LoadChatMsg(in, *msg, time);
+    if (!in.ok()) return;
+    if (!list.messages_.try_emplace(key, std::move(msg)).second) return in.OutOfMemory();
+    if (local != 0 && !list.local_keys_.try_emplace(key, uint8_t{0}).second) return in.OutOfMemory();
+  }
+  // The bindings by key, and the same pairs by sequence for KeyOf.
+  const uint32_t bindings = in.Count(12);
+  std::vector<typename List::SequenceKey> bySequence;
+  if (in.ok() && !TryInsert([&] { bySequence.reserve(bindings); })) return in.OutOfMemory();
+  AscendingKeys<uint64_t> keys;
+  for (uint32_t i = 0; i < bindings && in.ok(); ++i) {
+    const uint64_t bound = in.Int<uint64_t>();
+    const uint32_t sequence = in.Int<uint32_t>();
+    if (!keys.Next(in, bound)) return;
+    // Only a local message is ever bound.
+    if (LocalIndexOfKey(bound) == 0) return in.Malformed();
+    if (!list.key_sequences_.try_emplace(bound, sequence).second) return in.OutOfMemory();
+    bySequence.push_back(typename List::SequenceKey{sequence, bound});
+  }
+  if (!in.ok()) return;
+  std::sort(bySequence.begin(), bySequence.end());
+  for (const auto& pair : bySequence)
+    if (!list.sequence_keys_.try_emplace(pair, uint8_t{0}).second) return in.OutOfMemory();
+  // The checked sequences as disjoint ranges that do not touch, ascending.
+  const uint32_t ranges = in.Count(2);
+  uint64_t after = 0;  // the lowest sequence the next range may start at
+  for (uint32_t i = 0; i < ranges && in.ok(); ++i) {
+    const uint64_t first = ReadVarint(in);
+    const uint64_t last = first + ReadVarint(in);
+    if (!in.ok()) return;
+    if (first < after || last > 0xFFFFFFFFu) return in.Malformed();
+    if (!list.seen_.ranges_.try_emplace(static_cast<uint32_t>(first), static_cast<uint32_t>(last)).second)
+      return in.OutOfMemory();
+    after = last + 2;
+  }
+}
+
+namespace {
+
+template <class Out, class Lists, class Save>
+void SaveLists(Out& out, const char* name, const char* owner, Lists& lists, Save save) {
+  out.Array(name, lists.size());
+  for (auto& entry : lists) {
+    out.Object();
+    out.Field(owner, entry.first);
+    save(*entry.second, entry.first);
+    out.EndObject();
+  }
+  out.EndArray();
+}
+
+template <class Lists, class Load>
+void LoadLists(ByteSource& in, Lists& lists, Load load) {
+  using List = typename Lists::mapped_type::element_type;
+  AscendingKeys<uint32_t> owners;
+  // An empty history takes its owner's four bytes, two counters and three
+  // counts.
+  const uint32_t count = in.Count(24);
+  for (uint32_t i = 0; i < count && in.ok(); ++i) {
+    const uint32_t owner = in.Int<uint32_t>();
+    if (!owners.Next(in, owner)) return;
+    std::unique_ptr<List> list = MakeOwned<List>();
+    if (list == nullptr) return in.OutOfMemory();
+    List* filled = list.get();
+    if (!AppendOwned(lists, owner, std::move(list))) return in.OutOfMemory();
+    load(*filled, owner);
+  }
+}
+
+}  // namespace
+
+template <class Out>
+void CStateCodec::SaveChats(Out& out, CDataCenterImpl& dc) {
+  out.Section(kChatTag, "chats");
+  SaveLists(out, "single", "peer", dc.single_msg_lists_,
+            [&](CSingleMsgList& list, uint32_t peer) { SaveHistory(out, list, peer); });
+  SaveLists(out, "tgroup", "tgroup", dc.tgroup_msg_lists_,
+            [&](CTgroupMsgList& list, uint32_t tgroup) { SaveHistory(out, list, tgroup); });
+  out.EndSection();
+}
+template void CStateCodec::SaveChats(BinaryOut&, CDataCenterImpl&);
+template void CStateCodec::SaveChats(JsonOut&, CDataCenterImpl&);
+
+void CStateCodec::LoadChats(ByteSource& in, CDataCenterImpl& dc) {
+  in.Expect(kChatTag);
+  LoadLists(in, dc.single_msg_lists_, [&](CSingleMsgList& list, uint32_t peer) { LoadHistory(in, list, peer); });
+  LoadLists(in, dc.tgroup_msg_lists_, [&](CTgroupMsgList& list, uint32_t tgroup) { LoadHistory(in, list, tgroup); });
+}
+
+}  // namespace state
+}  // namespace qz
