@@ -49,18 +49,19 @@ void CMatchPatternList::SetVariable(const char* name, const char* value) noexcep
   if (name == nullptr || value == nullptr) return;
   try {
     const std::string lowered_name = Lowered(name);
+    // An empty name names nothing, now or in later patterns: not keeping it
+    // changes no answer, and a saved state holds only names that do.
+    if (lowered_name.empty()) return;
     const std::string lowered_value = Lowered(value);
     // Rewritten copies of only the patterns that hold the name, swapped in
     // once all are made, so that running out of memory leaves every pattern
     // and the variables as they were. Finding them still reads every
     // pattern: a rewrite may touch any of them.
     std::vector<std::pair<std::size_t, std::string>> rewritten;
-    if (!lowered_name.empty()) {
-      for (std::size_t i = 0; i < patterns_.size(); ++i) {
-        if (patterns_[i].find(lowered_name) == std::string::npos) continue;
-        rewritten.emplace_back(i, patterns_[i]);
-        Substitute(rewritten.back().second, lowered_name, lowered_value);
-      }
+    for (std::size_t i = 0; i < patterns_.size(); ++i) {
+      if (patterns_[i].find(lowered_name) == std::string::npos) continue;
+      rewritten.emplace_back(i, patterns_[i]);
+      Substitute(rewritten.back().second, lowered_name, lowered_value);
     }
     variables_.emplace(lowered_name, lowered_value);
     for (auto& entry : rewritten) patterns_[entry.first].swap(entry.second);

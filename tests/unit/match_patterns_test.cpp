@@ -67,6 +67,8 @@ TEST(MatchPatterns, VariablesApplyInNameOrderAndOnlyOnce) {
   empty.Add("ghijkl");
   EXPECT_EQ(empty.pattern(0), "abcdef");
   EXPECT_EQ(empty.pattern(1), "ghijkl");
+  // Nor is it kept: a saved state refuses an empty name.
+  EXPECT_TRUE(empty.variables().empty());
 }
 
 TEST(MatchPatterns, AKeptNameKeepsItsFirstValue) {
