@@ -418,7 +418,8 @@ void CStateCodec::LoadChannel(ByteSource& in, CTgroupChannel& channel) {
   LoadIdSet(in, channel.id_set_a_);
   LoadIdSet(in, channel.id_set_b_);
 
-  const uint32_t messages = in.Count(4);
+  // A message left with its defaults is its one-byte field mask.
+  const uint32_t messages = in.Count(1);
   // More than the queue keeps would lose its front without a word.
   if (messages > CTgroupChannel::kRoomMessageLimit) return in.Malformed();
   for (uint32_t i = 0; i < messages && in.ok(); ++i) {
