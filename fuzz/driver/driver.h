@@ -11,7 +11,9 @@
 // until ClearAllData: a message DetachSingleMsgBySeq unlisted and a
 // watching user RemoveWatchingUser dropped. After each clear the driver
 // reads every pointer it still remembers, so that a clear reaching further
-// than the contract says fails the run under the sanitizer.
+// than the contract says fails the run under the sanitizer. A save and
+// restore in place ends the life of every pointer too, but not of the
+// state: see SaveAndRestore.
 #ifndef DATACENTER_FUZZ_DRIVER_DRIVER_H_
 #define DATACENTER_FUZZ_DRIVER_DRIVER_H_
 
@@ -112,6 +114,16 @@ class Remembered {
     }
   }
   void Forget(K id) { map_.erase(id); }
+  // A restore replaced every entity: each remembered id must still give
+  // one (`find` looks it up by id), which is remembered from now on.
+  template <typename Find>
+  void Refind(Find find) {
+    for (auto& entry : map_) {
+      T* entity = find(entry.first);
+      DCF_CHECK(entity != nullptr);
+      entry.second = entity;
+    }
+  }
   void Clear() { map_.clear(); }
   // A remembered entity, or null; the id picks one by position.
   T* Pick(uint32_t choice, K* id = nullptr) const {
@@ -152,6 +164,16 @@ class Driver {
   // ClearAllData or Uninit ran: every remembered pointer goes, and the
   // models of the cleared stores empty.
   void ClearedAll();
+  // Saves the whole state through IDataCenterState and restores it into
+  // the same data center, which frees every entity as ClearAllData would
+  // while the state stays what it was. The driver then finds each
+  // remembered entity again by its key, checks that the models hold it
+  // exactly where they say, and goes on with the new pointers, so that
+  // every later check holds the restored state to the models. Detached
+  // messages and removed watching users are not part of the state: the
+  // models let them go. Does nothing where the data center offers no
+  // IDataCenterState (the allocation tests drive the stores on their own).
+  void SaveAndRestore();
   // Reads every entity the driver still remembers (a freed one is a
   // use after free the sanitizer reports) and checks that each chat
   // message still carries the key it was filed under.

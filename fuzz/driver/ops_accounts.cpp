@@ -39,6 +39,8 @@ const Op kOps[] = {
       IOfficialAccountMsg* msg = d.dc->AddOfficialAccountMsg(id, message, d.in.Seq());
       IOfficialAccount* account = d.dc->GetOfficialAccount(id);
       DCF_CHECK((msg != nullptr) == (account != nullptr));
+      // The message models go by account, which a restore finds by its id.
+      d.state->accounts.Looked(id, account);
       if (msg != nullptr) d.state->account_msgs[account].emplace(message, msg);
     },
     [](Driver& d) { (void)d.dc->GetLastOfficialAccountMsg(d.in.Id()); },
@@ -62,12 +64,18 @@ const Op kOps[] = {
     [](Driver& d) {
       const uint32_t id = d.in.Id();
       const uint32_t message = d.in.Id();
-      if (IOfficialAccount* account = d.dc->GetOfficialAccount(id)) d.state->account_msgs[account].erase(message);
+      if (IOfficialAccount* account = d.dc->GetOfficialAccount(id)) {
+        d.state->accounts.Looked(id, account);
+        d.state->account_msgs[account].erase(message);
+      }
       d.dc->RemoveOfficialAccountMsg(id, message);
     },
     [](Driver& d) {
       const uint32_t id = d.in.Id();
-      if (IOfficialAccount* account = d.dc->GetOfficialAccount(id)) d.state->account_msgs[account].clear();
+      if (IOfficialAccount* account = d.dc->GetOfficialAccount(id)) {
+        d.state->accounts.Looked(id, account);
+        d.state->account_msgs[account].clear();
+      }
       d.dc->ClearOfficialAccountMsg(id);
     },
     [](Driver& d) { (void)d.dc->GetOfficialAccountMsgCount(d.in.Id()); },

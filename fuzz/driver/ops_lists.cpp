@@ -73,17 +73,6 @@ uint32_t BoardKind(Input& in) { return in.U8() % 3; }
 
 using Lists = Driver::State::ChannelLists;
 
-// The channel's models, emptied where a Reset bit emptied the list.
-Lists& ModelOf(Driver& d, ITgroupChannel* c) {
-  Lists& m = d.state->channel_lists[c];
-  if (c->GetHandupList()->GetHandupOrderCount() == 0) m.hands.clear();
-  if (c->GetMicList()->GetMicOrderCount() == 0) m.mic.clear();
-  if (c->GetDoubleVideoUserList()->GetDoubleVideoUserCount() == 0) m.video.clear();
-  if (c->GetInvitedVideoUserList()->GetInvitedVideoUserCount() == 0) m.invited_video.clear();
-  if (c->GetInvitedMicUserList()->GetInvitedMicUserCount() == 0) m.invited_mic.clear();
-  return m;
-}
-
 template <typename T, typename Id>
 int32_t FirstOf(const std::vector<T>& v, uint32_t id, Id id_of) {
   for (std::size_t i = 0; i < v.size(); ++i)
@@ -217,7 +206,7 @@ const Op kOps[] = {
       ITgroupChannel* c = Channel(d);
       if (c == nullptr) return;
       ITGroupHandupList* hands = c->GetHandupList();
-      std::vector<uint32_t>& model = ModelOf(d, c).hands;
+      std::vector<uint32_t>& model = ChannelListsOf(d, c).hands;
       const uint32_t id = d.in.Id();
       switch (d.in.U8() % 10) {
         case 0: TouchProfile(d.in, hands->AddHandupUser(id)); break;
@@ -286,7 +275,7 @@ const Op kOps[] = {
       ITgroupChannel* c = Channel(d);
       if (c == nullptr) return;
       ITGroupMicList* mic = c->GetMicList();
-      std::vector<ITgroupMicListOrderInfo*>& model = ModelOf(d, c).mic;
+      std::vector<ITgroupMicListOrderInfo*>& model = ChannelListsOf(d, c).mic;
       const uint32_t id = d.in.Id();
       switch (d.in.U8() % 13) {
         case 0: TouchProfile(d.in, mic->AddMicUser(id)); break;
@@ -373,7 +362,7 @@ const Op kOps[] = {
     [](Driver& d) {
       ITgroupChannel* c = Channel(d);
       if (c == nullptr) return;
-      Lists& m = ModelOf(d, c);
+      Lists& m = ChannelListsOf(d, c);
       const uint32_t id = d.in.Id();
       ITgroupDoubleVideoUserList* video = c->GetDoubleVideoUserList();
       ITgroupInvitedVideoUserList* invited = c->GetInvitedVideoUserList();
@@ -549,6 +538,16 @@ const Op kOps[] = {
 };
 
 }  // namespace
+
+Driver::State::ChannelLists& ChannelListsOf(Driver& d, ITgroupChannel* c) {
+  Driver::State::ChannelLists& m = d.state->channel_lists[c];
+  if (c->GetHandupList()->GetHandupOrderCount() == 0) m.hands.clear();
+  if (c->GetMicList()->GetMicOrderCount() == 0) m.mic.clear();
+  if (c->GetDoubleVideoUserList()->GetDoubleVideoUserCount() == 0) m.video.clear();
+  if (c->GetInvitedVideoUserList()->GetInvitedVideoUserCount() == 0) m.invited_video.clear();
+  if (c->GetInvitedMicUserList()->GetInvitedMicUserCount() == 0) m.invited_mic.clear();
+  return m;
+}
 
 Family ListOps() { return Family{"lists", std::vector<Op>(std::begin(kOps), std::end(kOps))}; }
 

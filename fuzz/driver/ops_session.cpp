@@ -20,6 +20,7 @@ GUID Identifier(Input& in) {
     case 1: return IID_IClassFactory;
     case 2: return IID_IDataCenter;
     case 3: return CLSID_DataCenter;
+    case 4: return IID_IDataCenterState;
     default: break;
   }
   GUID id;
@@ -97,7 +98,9 @@ void ClearAll(Driver& d) {
 const Op kOps[] = {
     [](Driver& d) { DCF_CHECK(d.dc->Init(d.in.U32()) == 0); },
     [](Driver& d) {
-      // Any identifier gives the object itself with one more reference; a
+      // Any identifier gives the object itself with one more reference,
+      // except IDataCenterState's, which gives its tear-off (sharing the
+      // count, and handing the data center back) where there is one; a
       // null out-pointer gives E_POINTER and no reference.
       const GUID iid = Identifier(d.in);
       const bool null_out = d.in.U8() % 4 == 0;
@@ -108,7 +111,14 @@ const Op kOps[] = {
         DCF_CHECK(d.dc->QueryInterface(iid, nullptr) == E_POINTER);
         DCF_CHECK(d.dc->AddRef() == before + 1);
       } else {
-        DCF_CHECK(d.dc->QueryInterface(iid, &object) == S_OK && object == d.dc);
+        DCF_CHECK(d.dc->QueryInterface(iid, &object) == S_OK);
+        if (iid == IID_IDataCenterState && object != d.dc) {
+          void* back = nullptr;
+          DCF_CHECK(static_cast<IDataCenterState*>(object)->QueryInterface(IID_IDataCenter, &back) == S_OK && back == d.dc);
+          DCF_CHECK(d.dc->Release() == before + 1);
+        } else {
+          DCF_CHECK(object == d.dc);
+        }
         DCF_CHECK(d.dc->AddRef() == before + 2);
         DCF_CHECK(d.dc->Release() == before + 1);
       }
@@ -147,6 +157,7 @@ const Op kOps[] = {
       DCF_CHECK(factory->Release() == 0);
     },
     ClearAll,
+    [](Driver& d) { d.SaveAndRestore(); },
     [](Driver& d) { d.dc->ResetAllUserStatus(); },
     [](Driver& d) { d.dc->ResetAllHistoryGetFlag(); },
     [](Driver& d) { (void)d.dc->GetMyselfUser(); },
@@ -198,16 +209,7 @@ const Op kOps[] = {
     },
     [](Driver& d) {
       const char* text = d.in.Text();
-      bool expected = false;
-      if (text != nullptr) {
-        const std::string lowered = Lowered(text);
-        for (const std::string& pattern : d.state->patterns)
-          if (Matches(pattern, lowered, -1)) {
-            expected = true;
-            break;
-          }
-      }
-      DCF_CHECK(d.dc->IsMatchPattern(text) == expected);
+      DCF_CHECK(d.dc->IsMatchPattern(text) == MatchesAnyPattern(*d.state, text));
     },
     [](Driver& d) {
       d.dc->ClearMatchPattern();
@@ -263,6 +265,14 @@ const Op kOps[] = {
 };
 
 }  // namespace
+
+bool MatchesAnyPattern(const Driver::State& s, const char* text) {
+  if (text == nullptr) return false;
+  const std::string lowered = Lowered(text);
+  for (const std::string& pattern : s.patterns)
+    if (Matches(pattern, lowered, -1)) return true;
+  return false;
+}
 
 Family SessionOps() { return Family{"session", std::vector<Op>(std::begin(kOps), std::end(kOps))}; }
 

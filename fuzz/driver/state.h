@@ -107,6 +107,15 @@ struct Driver::State {
   }
 };
 
+// Whether the text matches one of the model's patterns, as IsMatchPattern
+// documents it.
+bool MatchesAnyPattern(const Driver::State& s, const char* text);
+
+// The channel's list models, emptied where a Reset bit emptied the list
+// (the model learns of it only here, so every reader of the models goes
+// through this).
+Driver::State::ChannelLists& ChannelListsOf(Driver& d, ITgroupChannel* c);
+
 }  // namespace dcfuzz
 
 #endif  // DATACENTER_FUZZ_DRIVER_STATE_H_

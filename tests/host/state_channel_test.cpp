@@ -177,6 +177,16 @@ TEST_F(StateChannelTest, RestoredChannelsAnswerAsTheSavedOnes) {
   EXPECT_EQ(copy->Release(), 0u);
 }
 
+// A room message left with its defaults takes a byte: a full queue of them
+// is still a sound snapshot.
+TEST_F(StateChannelTest, AFullQueueOfBareRoomMessagesRestores) {
+  ITgroupChannel* c = dc->AddTgroupChannel(30);
+  for (int i = 0; i < 10000; ++i) c->PushBackRoomMessage(0);
+  const std::string bytes = Saved(state);
+  ASSERT_EQ(state->RestoreState(bytes.data(), bytes.size()), S_OK);
+  EXPECT_EQ(dc->GetTgroupChannel(30)->GetRoomMessageCount(), 10000u);
+}
+
 // The offset of `pattern` in `bytes`, which must hold it exactly once.
 std::size_t OnlyAt(const std::string& bytes, const std::string& pattern) {
   const std::size_t at = bytes.find(pattern);
