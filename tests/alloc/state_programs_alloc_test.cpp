@@ -53,12 +53,6 @@ void Build(CTgroupProgramManager& manager) {
 }
 
 TEST(StateProgramsAlloc, SaveAndRestoreFailWholeOrGiveTheWhole) {
-#ifdef _WIN32
-  // Under Wine (x64, clang for MinGW) a restore whose allocation fails at
-  // one point reads through a null topic in LoadTopic; the Linux builds,
-  // the sanitizers included, pass. Open until found.
-  GTEST_SKIP() << "a failed allocation in a programme restore crashes the Windows build";
-#endif
   CTgroupProgramManager original;
   Build(original);
   std::string bytes;
