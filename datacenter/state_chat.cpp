@@ -407,7 +407,10 @@ FieldKind MemberKind() {
 template <class M>
 bool SameMember(const M& a, const M& b) {
   if constexpr (std::is_same<M, CInlineText>::value) {
-    return std::strcmp(a.c_str(), b.c_str()) == 0;
+    // Against a made message's empty text the first characters decide.
+    const char* x = a.c_str();
+    const char* y = b.c_str();
+    return x[0] == y[0] && (x[0] == '\0' || std::strcmp(x, y) == 0);
   } else {
     return a == b;
   }
