@@ -69,6 +69,20 @@ void Fill(qz::CDataCenterObject& dc) {
   dc.AddStagePropertyId(19)->SetStagePropertyTextA("property");
   const uint32_t words[2] = {1, 2};
   dc.AddTgroupSimpleInfo(20)->SetGlobalPermissionBits(words, 2);
+  // Chat messages with texts in place and on the heap, sparse numbers and
+  // texts, a flag that sets another, extension data and relations.
+  ISingleMsg* single = dc.AddSingleMsg(21, dc.MakeSingleMsgKey(21, 1));
+  single->SetMsgText("a chat line long enough to need the heap");
+  single->SetMsgText2("second");
+  single->SetFontSize(14);
+  single->SetExString(1, "extension");
+  dc.AddSingleMsg(21, dc.MakeSingleMsgKey(21, 2))->SetMsgText("short");
+  ITgroupMsg* group = dc.AddTgroupMsg(22, dc.MakeTgroupMsgKey(22, 1));
+  group->SetTgFlagA(true);
+  group->SetTgText1("group text");
+  group->SetTgNumber1(3);
+  group->AddRelatedUser(5)->SetUserNickname("related");
+  group->AddRelatedItem(1, "item");
 }
 
 TEST(StateAllocFailure, SaveFailsWithoutChangingAnything) {
