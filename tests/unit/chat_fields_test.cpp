@@ -13,14 +13,14 @@
 #include "frame/record_fields.h"
 #include "messages/single_msg.h"
 #include "messages/tgroup_msg.h"
+#include "support/chat_msg_classes.h"
 #include "messages_header_text.h"
 
 namespace {
 
 template <typename M>
 class ChatFieldsTest : public ::testing::Test {};
-using ChatMsgClasses = ::testing::Types<qz::CMessageSingleItem, qz::CMessageTgroupItem>;
-TYPED_TEST_SUITE(ChatFieldsTest, ChatMsgClasses);
+TYPED_TEST_SUITE(ChatFieldsTest, dctest::ChatMsgClasses, dctest::ChatMsgClassName);
 
 template <typename M>
 using InterfaceOf = std::conditional_t<std::is_same<M, qz::CMessageSingleItem>::value, ISingleMsg, ITgroupMsg>;

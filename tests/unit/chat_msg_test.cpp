@@ -11,20 +11,13 @@
 
 #include "messages/single_msg.h"
 #include "messages/tgroup_msg.h"
+#include "support/chat_msg_classes.h"
 
 namespace {
 
 template <typename M>
 class ChatMsgTest : public ::testing::Test {};
-using ChatMsgClasses = ::testing::Types<qz::CMessageSingleItem, qz::CMessageTgroupItem>;
-// Names each instance by its class, not by its index in the list.
-struct ChatMsgClassName {
-  template <typename M>
-  static std::string GetName(int) {
-    return std::is_same<M, qz::CMessageSingleItem>::value ? "Single" : "Tgroup";
-  }
-};
-TYPED_TEST_SUITE(ChatMsgTest, ChatMsgClasses, ChatMsgClassName);
+TYPED_TEST_SUITE(ChatMsgTest, dctest::ChatMsgClasses, dctest::ChatMsgClassName);
 
 struct NumberField {
   const char* name;

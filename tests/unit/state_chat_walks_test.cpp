@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datacenter/state_codec.h"
+#include "support/chat_msg_classes.h"
 #include "support/state_bytes.h"
 
 namespace {
@@ -22,8 +23,7 @@ using qz::state::CStateCodec;
 
 template <typename M>
 class StateChatWalksTest : public ::testing::Test {};
-using ChatMsgClasses = ::testing::Types<CMessageSingleItem, CMessageTgroupItem>;
-TYPED_TEST_SUITE(StateChatWalksTest, ChatMsgClasses);
+TYPED_TEST_SUITE(StateChatWalksTest, dctest::ChatMsgClasses, dctest::ChatMsgClassName);
 
 constexpr uint64_t kKey = (uint64_t{77} << 32) | 3;
 constexpr uint32_t kOwner = 900;
