@@ -153,8 +153,23 @@ void MakeAsHistoryDoes(CMessageTgroupItem& msg, uint64_t key, uint32_t owner) {
 
 }  // namespace
 
+template <class Msg>
+bool CStateCodec::HasEx(Msg& msg) {
+  const auto* maps = msg.MapsIfAny();
+  return maps != nullptr && !(maps->texts.empty() && maps->integers.empty() && maps->doubles.empty());
+}
+
+template <class Msg>
+bool CStateCodec::HasRelations(Msg& msg) {
+  if constexpr (std::is_same<Msg, CMessageTgroupItem>::value) {
+    const auto* held = msg.RelationsIfAny();
+    return held != nullptr && !(held->users.empty() && held->items.empty());
+  }
+  return false;
+}
+
 template <class Msg, class Out>
-DC_STATE_FLATTEN void CStateCodec::SaveChatMsg(Out& out, Msg& msg, Msg& made, uint64_t& time) {
+DC_STATE_FLATTEN void CStateCodec::SaveChatMsgByAccessors(Out& out, Msg& msg, Msg& made, uint64_t& time) {
   const unsigned kFields = FieldCount<Msg>();
   const int implied = ImpliedField<Msg>();
   uint64_t mask = 0;
@@ -164,14 +179,9 @@ DC_STATE_FLATTEN void CStateCodec::SaveChatMsg(Out& out, Msg& msg, Msg& made, ui
       mask |= uint64_t{1} << i;
     ++i;
   });
-  auto* maps = msg.MapsIfAny();
-  const bool ex = maps != nullptr && !(maps->texts.empty() && maps->integers.empty() && maps->doubles.empty());
+  const bool ex = HasEx(msg);
   if (ex) mask |= uint64_t{1} << kFields;
-  bool relations = false;
-  if constexpr (std::is_same<Msg, CMessageTgroupItem>::value) {
-    const auto* held = msg.RelationsIfAny();
-    relations = held != nullptr && !(held->users.empty() && held->items.empty());
-  }
+  const bool relations = HasRelations(msg);
   if (relations) mask |= uint64_t{1} << (kFields + 1);
   Varint(out, "set", mask);
   i = 0;
@@ -184,6 +194,12 @@ DC_STATE_FLATTEN void CStateCodec::SaveChatMsg(Out& out, Msg& msg, Msg& made, ui
     }
   });
   time = msg.GetMessageTime();
+  SaveChatExtras(out, msg, ex, relations);
+}
+
+template <class Msg, class Out>
+void CStateCodec::SaveChatExtras(Out& out, Msg& msg, bool ex, bool relations) {
+  auto* maps = msg.MapsIfAny();
   if (ex) {
     out.Array("exTexts", maps->texts.size());
     for (const auto& entry : maps->texts) {
@@ -259,7 +275,7 @@ bool NextExKey(ByteSource& in, AscendingKeys<int32_t>& keys, int32_t* key) {
 }  // namespace
 
 template <class Msg>
-DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time) {
+DC_STATE_FLATTEN void CStateCodec::LoadChatMsgByAccessors(ByteSource& in, Msg& msg, uint64_t& time) {
   const unsigned kFields = FieldCount<Msg>();
   const uint64_t mask = ReadVarint(in);
   const bool ex = (mask >> kFields & 1) != 0;
@@ -284,6 +300,11 @@ DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_
   });
   time = msg.GetMessageTime();
   if (!in.ok()) return;
+  LoadChatExtras(in, msg, ex, relations);
+}
+
+template <class Msg>
+void CStateCodec::LoadChatExtras(ByteSource& in, Msg& msg, bool ex, bool relations) {
   if (ex) {
     auto* maps = msg.EnsureMaps();
     if (maps == nullptr) return in.OutOfMemory();
@@ -357,6 +378,330 @@ DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_
     }
   }
 }
+
+// ---- The direct walks.
+//
+// The description names each field by its accessors, not by where the
+// message keeps it, and stays the one authority: the table below is worked
+// out from it once per message kind, by setting each field on a fresh
+// message through its setter and seeing what changed, a member of the
+// body or an entry of the sparse fields (and which). A field that sets
+// another along (flag A sets flag B) shows as two new entries, and the
+// table records that the other's bit goes with it. A field the probe
+// cannot place (or a kind with more fields than a mask holds) leaves the
+// table incomplete, and the kind takes the accessor walks.
+
+namespace {
+
+constexpr uint8_t kNoBit = 0xFF;
+constexpr unsigned kMaskFields = 62;  // two bits above the fields
+
+template <class M>
+FieldKind MemberKind() {
+  if constexpr (std::is_same<M, CInlineText>::value) {
+    return FieldKind::kText;
+  } else {
+    return FieldKindOf<M>::value;
+  }
+}
+template <class M>
+bool SameMember(const M& a, const M& b) {
+  if constexpr (std::is_same<M, CInlineText>::value) {
+    // Against a made message's empty text the first characters decide.
+    const char* x = a.c_str();
+    const char* y = b.c_str();
+    return x[0] == y[0] && (x[0] == '\0' || std::strcmp(x, y) == 0);
+  } else {
+    return a == b;
+  }
+}
+
+// A value unlike `old`, of the field's type.
+template <class T>
+T OtherThan(T old) {
+  if constexpr (std::is_same<T, const char*>::value) {
+    return old[0] == 'x' ? "y" : "x";
+  } else if constexpr (std::is_same<T, bool>::value) {
+    return !old;
+  } else {
+    return static_cast<T>(old + 1);
+  }
+}
+
+bool SparseKind(FieldKind kind) {
+  return kind == FieldKind::kBool || kind == FieldKind::kU8 || kind == FieldKind::kU16 || kind == FieldKind::kU32 ||
+         kind == FieldKind::kI32 || kind == FieldKind::kText;
+}
+
+uint64_t Bit(unsigned i) { return uint64_t{1} << i; }
+
+unsigned LowestBit(uint64_t bits) {
+  unsigned i = 0;
+  while ((bits & 1) == 0) {
+    bits >>= 1;
+    ++i;
+  }
+  return i;
+}
+
+unsigned BitCount(uint64_t bits) {
+  unsigned n = 0;
+  for (; bits != 0; bits &= bits - 1) ++n;
+  return n;
+}
+
+}  // namespace
+
+struct CStateCodec::ChatLayout {
+  bool complete = false;
+  unsigned fields = 0;
+  uint64_t sparse = 0;               // the fields kept among the sparse fields
+  uint64_t implied = 0;              // the fields another one sets along
+  uint8_t bitOfId[64];               // sparse id -> field, kNoBit when none
+  uint8_t idOf[kMaskFields] = {};    // field -> sparse id
+  int8_t memberOf[kMaskFields];      // field -> body member, -1 when sparse
+  uint64_t bitOfMember[8] = {};      // body member -> the field's bit
+  FieldKind kind[kMaskFields];
+  uint32_t fallback[kMaskFields] = {};  // a sparse number's default
+  uint64_t goesWith[kMaskFields] = {};  // the fields this one sets along
+};
+
+template <class Msg>
+const CStateCodec::ChatLayout& CStateCodec::LayoutOf() {
+  static const ChatLayout layout = [] {
+    ChatLayout table;
+    std::memset(table.bitOfId, kNoBit, sizeof table.bitOfId);
+    uint64_t idsOf[kMaskFields] = {};
+    bool placed = true;
+    unsigned i = 0;
+    Msg::VisitFields([&](const char*, auto get, auto set) {
+      using T = decltype((std::declval<Msg&>().*get)());
+      if (i >= kMaskFields) {
+        placed = false;
+        return;
+      }
+      Msg fresh;
+      Msg probe;
+      const T before = (probe.*get)();
+      (probe.*set)(OtherThan(before));
+      table.kind[i] = FieldKindOf<T>::value;
+      probe.fields_.ForEach([&](uint8_t id, uint32_t) { id < 64 ? void(idsOf[i] |= Bit(id)) : void(placed = false); },
+                            [&](uint8_t id, const char*) { id < 64 ? void(idsOf[i] |= Bit(id)) : void(placed = false); });
+      int member = -1, members = 0, m = 0;
+      ChatMsgBody::VisitMembers([&](auto at) {
+        using M = typename std::remove_reference<decltype(probe.body_.*at)>::type;
+        if (!SameMember(probe.body_.*at, fresh.body_.*at)) {
+          member = m;
+          ++members;
+          if (MemberKind<M>() != table.kind[i]) placed = false;
+        }
+        ++m;
+      });
+      if (members > 1 || (members == 1) == (idsOf[i] != 0)) placed = false;
+      table.memberOf[i] = static_cast<int8_t>(member);
+      if (member >= 0) table.bitOfMember[member] = Bit(i);
+      if (idsOf[i] != 0 && !SparseKind(table.kind[i])) placed = false;
+      if constexpr (!std::is_same<T, const char*>::value) table.fallback[i] = static_cast<uint32_t>(before);
+      ++i;
+    });
+    table.fields = i;
+    // A field that made one entry owns it; one that made more owns the one
+    // no other field owns, and sets the others' fields along.
+    for (unsigned pass = 0; pass < 2; ++pass) {
+      for (unsigned f = 0; f < table.fields && f < kMaskFields; ++f) {
+        const uint64_t ids = idsOf[f];
+        if (ids == 0 || (BitCount(ids) == 1) != (pass == 0)) continue;
+        uint64_t own = ids;
+        if (pass == 1) {
+          for (uint64_t rest = ids; rest != 0; rest &= rest - 1)
+            if (table.bitOfId[LowestBit(rest)] != kNoBit) own &= ~Bit(LowestBit(rest));
+        }
+        if (BitCount(own) != 1 || table.bitOfId[LowestBit(own)] != kNoBit) {
+          placed = false;
+          continue;
+        }
+        table.idOf[f] = static_cast<uint8_t>(LowestBit(own));
+        table.bitOfId[table.idOf[f]] = static_cast<uint8_t>(f);
+        table.sparse |= Bit(f);
+      }
+    }
+    for (unsigned f = 0; placed && f < table.fields; ++f) {
+      for (uint64_t rest = idsOf[f] & ~Bit(table.idOf[f]); rest != 0; rest &= rest - 1) {
+        const uint8_t other = table.bitOfId[LowestBit(rest)];
+        if (other == kNoBit) {
+          placed = false;
+          break;
+        }
+        table.goesWith[f] |= Bit(other);
+        table.implied |= Bit(other);
+      }
+    }
+    // The time is written as a difference: it must be the body's first field.
+    table.complete = placed && table.fields > kTimeField && table.memberOf[kTimeField] >= 0 &&
+                     table.kind[kTimeField] == FieldKind::kU64;
+    return table;
+  }();
+  return layout;
+}
+
+template <class Msg>
+bool CStateCodec::DirectWalksCover() {
+  return LayoutOf<Msg>().complete;
+}
+
+namespace {
+
+// The body member `index` written as a described field's value.
+template <class Out>
+void WriteMember(Out& out, const ChatMsgBody& body, int index) {
+  int m = 0;
+  ChatMsgBody::VisitMembers([&](auto at) {
+    if (m++ != index) return;
+    using M = typename std::decay<decltype(body.*at)>::type;
+    if constexpr (std::is_same<M, CInlineText>::value) {
+      out.Field(nullptr, (body.*at).c_str());
+    } else {
+      WriteValue(out, nullptr, body.*at);
+    }
+  });
+}
+
+// Reads the body member `index`; false when memory ran out.
+bool ReadMember(ByteSource& in, ChatMsgBody& body, int index) {
+  int m = 0;
+  bool kept = true;
+  ChatMsgBody::VisitMembers([&](auto at) {
+    if (m++ != index) return;
+    using M = typename std::remove_reference<decltype(body.*at)>::type;
+    if constexpr (std::is_same<M, CInlineText>::value) {
+      const char* text = in.Text();
+      if (in.ok()) kept = (body.*at).Set(text);
+    } else {
+      const M value = ReadValue<M>(in);
+      if (in.ok()) body.*at = value;
+    }
+  });
+  return kept;
+}
+
+uint32_t ReadSparseNumber(ByteSource& in, FieldKind kind) {
+  switch (kind) {
+    case FieldKind::kBool:
+      return in.Bool() ? 1 : 0;
+    case FieldKind::kU8:
+      return ReadValue<uint8_t>(in);
+    case FieldKind::kU16:
+      return ReadValue<uint16_t>(in);
+    case FieldKind::kI32:
+      return static_cast<uint32_t>(ReadValue<int32_t>(in));
+    default:
+      return ReadValue<uint32_t>(in);
+  }
+}
+
+}  // namespace
+
+template <class Msg, class Out>
+DC_STATE_FLATTEN void CStateCodec::SaveChatMsg(Out& out, Msg& msg, Msg& made, uint64_t& time) {
+  const ChatLayout& table = LayoutOf<Msg>();
+  // The dump names every value, which only the accessor walk knows.
+  if (!std::is_same<Out, BinaryOut>::value || !table.complete) return SaveChatMsgByAccessors(out, msg, made, time);
+  uint64_t mask = 0;
+  int m = 0;
+  ChatMsgBody::VisitMembers([&](auto at) {
+    if (!SameMember(msg.body_.*at, made.body_.*at)) mask |= table.bitOfMember[m];
+    ++m;
+  });
+  // Every entry the sparse fields hold differs from a fresh message, which
+  // holds none: a number at its default or an empty text is never kept.
+  union Value {
+    uint32_t number;
+    const char* text;
+  } values[kMaskFields];
+  for (uint64_t rest = table.implied; rest != 0; rest &= rest - 1) values[LowestBit(rest)].number = table.fallback[LowestBit(rest)];
+  msg.fields_.ForEach(
+      [&](uint8_t id, uint32_t number) {
+        const uint8_t bit = id < 64 ? table.bitOfId[id] : kNoBit;
+        if (bit == kNoBit) return;
+        mask |= Bit(bit) | table.goesWith[bit];
+        values[bit].number = number;
+      },
+      [&](uint8_t id, const char* text) {
+        const uint8_t bit = id < 64 ? table.bitOfId[id] : kNoBit;
+        if (bit == kNoBit) return;
+        mask |= Bit(bit);
+        values[bit].text = text;
+      });
+  const bool ex = HasEx(msg);
+  if (ex) mask |= Bit(table.fields);
+  const bool relations = HasRelations(msg);
+  if (relations) mask |= Bit(table.fields + 1);
+  Varint(out, nullptr, mask);
+  for (uint64_t rest = mask & (Bit(table.fields) - 1); rest != 0; rest &= rest - 1) {
+    const unsigned bit = LowestBit(rest);
+    if (bit == kTimeField) {
+      WriteTime(out, msg.body_.message_time, time);
+    } else if (table.memberOf[bit] >= 0) {
+      WriteMember(out, msg.body_, table.memberOf[bit]);
+    } else if (table.kind[bit] == FieldKind::kText) {
+      out.Field(nullptr, values[bit].text);
+    } else if (table.kind[bit] == FieldKind::kBool) {
+      out.Field(nullptr, values[bit].number != 0);
+    } else if (table.kind[bit] == FieldKind::kI32) {
+      Varint(out, nullptr, ZigZag(static_cast<int32_t>(values[bit].number)));
+    } else {
+      Varint(out, nullptr, values[bit].number);
+    }
+  }
+  time = msg.body_.message_time;
+  SaveChatExtras(out, msg, ex, relations);
+}
+
+template <class Msg>
+DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time) {
+  const ChatLayout& table = LayoutOf<Msg>();
+  if (!table.complete) return LoadChatMsgByAccessors(in, msg, time);
+  const uint64_t mask = ReadVarint(in);
+  const uint64_t fields = mask & (Bit(table.fields) - 1);
+  const bool ex = (mask >> table.fields & 1) != 0;
+  const bool relations = (mask >> (table.fields + 1) & 1) != 0;
+  // No other bits; a single message has no related users or items.
+  if (mask >> (table.fields + 2) != 0 || (relations && !std::is_same<Msg, CMessageTgroupItem>::value)) return in.Malformed();
+  // A field that sets another along is written with it, so that the
+  // values are filled in as they were, without the setters.
+  for (uint64_t rest = fields; rest != 0; rest &= rest - 1)
+    if ((table.goesWith[LowestBit(rest)] & ~fields) != 0) return in.Malformed();
+  const unsigned sparse = BitCount(fields & table.sparse);
+  if (sparse > 0 && !msg.fields_.Reserve(msg.fields_.Count() + sparse)) return in.OutOfMemory();
+  for (uint64_t rest = fields; rest != 0 && in.ok(); rest &= rest - 1) {
+    const unsigned bit = LowestBit(rest);
+    if (bit == kTimeField) {
+      msg.body_.message_time = time + static_cast<uint64_t>(UnZigZag(ReadVarint(in)));
+    } else if (table.memberOf[bit] >= 0) {
+      if (!ReadMember(in, msg.body_, table.memberOf[bit])) return in.OutOfMemory();
+    } else if (table.kind[bit] == FieldKind::kText) {
+      const char* text = in.Text();
+      if (in.ok() && !msg.fields_.SetText(table.idOf[bit], text)) return in.OutOfMemory();
+    } else {
+      const uint32_t number = ReadSparseNumber(in, table.kind[bit]);
+      if (in.ok() && !msg.fields_.SetNumber(table.idOf[bit], number, table.fallback[bit])) return in.OutOfMemory();
+    }
+  }
+  time = msg.body_.message_time;
+  if (!in.ok()) return;
+  LoadChatExtras(in, msg, ex, relations);
+}
+
+template void CStateCodec::SaveChatMsg(BinaryOut&, CMessageSingleItem&, CMessageSingleItem&, uint64_t&);
+template void CStateCodec::SaveChatMsg(BinaryOut&, CMessageTgroupItem&, CMessageTgroupItem&, uint64_t&);
+template void CStateCodec::SaveChatMsgByAccessors(BinaryOut&, CMessageSingleItem&, CMessageSingleItem&, uint64_t&);
+template void CStateCodec::SaveChatMsgByAccessors(BinaryOut&, CMessageTgroupItem&, CMessageTgroupItem&, uint64_t&);
+template void CStateCodec::LoadChatMsg(ByteSource&, CMessageSingleItem&, uint64_t&);
+template void CStateCodec::LoadChatMsg(ByteSource&, CMessageTgroupItem&, uint64_t&);
+template void CStateCodec::LoadChatMsgByAccessors(ByteSource&, CMessageSingleItem&, uint64_t&);
+template void CStateCodec::LoadChatMsgByAccessors(ByteSource&, CMessageTgroupItem&, uint64_t&);
+template bool CStateCodec::DirectWalksCover<CMessageSingleItem>();
+template bool CStateCodec::DirectWalksCover<CMessageTgroupItem>();
 
 template <class Out>
 void CStateCodec::SaveTgroupMessage(Out& out, CMessageTgroupItem& msg) {

@@ -68,14 +68,48 @@ class CStateCodec {
   static void SaveHistory(Out& out, List& list, uint32_t owner);
   template <class List>
   static void LoadHistory(ByteSource& in, List& list, uint32_t owner);
+  // A message's extension data and related users and items, after its
+  // fields; `ex` and `relations` are the mask's bits for them.
+  template <class Msg, class Out>
+  static void SaveChatExtras(Out& out, Msg& msg, bool ex, bool relations);
+  template <class Msg>
+  static void LoadChatExtras(ByteSource& in, Msg& msg, bool ex, bool relations);
+  // Where each described field of a message kind lives (state_chat.cpp).
+  struct ChatLayout;
+  template <class Msg>
+  static const ChatLayout& LayoutOf();
+  // Whether the message holds extension data, and related users or items.
+  template <class Msg>
+  static bool HasEx(Msg& msg);
+  template <class Msg>
+  static bool HasRelations(Msg& msg);
+
+ public:
   // One message against `made` (the message as its history makes it:
   // fresh, with its key and owner set): the fields that differ from it,
   // then its extension data and related users and items. `time` is the
-  // previous message's time (the snapshot holds the difference).
+  // previous message's time (the snapshot holds the difference). A million
+  // of them make up most of a state, so the snapshot's walks read and fill
+  // the message's body and sparse fields directly, placed by a table that
+  // is worked out once from the field description (state_chat.cpp).
   template <class Msg, class Out>
   static void SaveChatMsg(Out& out, Msg& msg, Msg& made, uint64_t& time);
   template <class Msg>
   static void LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time);
+  // The same walks through the message's accessors, field by field as
+  // the description lists them: what the dump writes with, what a message
+  // kind whose fields the table cannot place falls back to, and the
+  // reference the direct walks are held to.
+  template <class Msg, class Out>
+  static void SaveChatMsgByAccessors(Out& out, Msg& msg, Msg& made, uint64_t& time);
+  template <class Msg>
+  static void LoadChatMsgByAccessors(ByteSource& in, Msg& msg, uint64_t& time);
+  // Whether the table placed every described field of Msg (a test holds
+  // every message kind to it).
+  template <class Msg>
+  static bool DirectWalksCover();
+
+ private:
 
   // datacenter/state_channel.cpp: every channel with all it holds, and the
   // channel registry's indexes rebuilt over them.

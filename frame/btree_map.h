@@ -386,6 +386,19 @@ class BTreeMap {
   // there, {end(), false} when memory ran out (the map unchanged).
   template <typename... Args>
   std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
+    // A key after every other, as a store filled in key order (a restore,
+    // a history as messages arrive) brings them, belongs at the end of the
+    // last leaf: while that has room, no descent is needed and nothing can
+    // fail. A full last leaf takes the descent below and splits there.
+    if (tail_ != nullptr && tail_->count < tail_->cap && compare_(tail_->keys()[tail_->count - 1], key)) {
+      Value value(std::forward<Args>(args)...);
+      const std::size_t pos = tail_->count;
+      new (&tail_->keys()[pos]) Key(key);
+      new (tail_->value(pos)) Value(std::move(value));
+      ++tail_->count;
+      ++size_;
+      return {iterator(this, tail_, pos), true};
+    }
     Path path;
     Leaf* leaf = root_ != nullptr ? Descend(key, &path) : nullptr;
     std::size_t pos = 0;

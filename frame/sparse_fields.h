@@ -111,6 +111,32 @@ class CSparseFields {
   std::size_t Count() const noexcept { return block_ != nullptr ? block_->count : 0; }
   std::size_t Capacity() const noexcept { return block_ != nullptr ? block_->capacity : 0; }
 
+  // Every field held, in no particular order: number(id, value) for each
+  // number, text(id, chars) for each text; pointers are the record's own
+  // business and are not visited. For walks that touch every field set (a
+  // saved state), without a look-up per field the record could have.
+  template <class OnNumber, class OnText>
+  void ForEach(OnNumber&& number, OnText&& text) const {
+    if (block_ == nullptr) return;
+    for (const Entry* entry = Begin(); entry != End(); ++entry) {
+      if (entry->kind == kNumber) {
+        number(entry->id, entry->value.number);
+      } else if (entry->kind == kText) {
+        text(entry->id, static_cast<const char*>(entry->value.text));
+      }
+    }
+  }
+
+  // Room for `count` fields in all, so that setting that many new ones
+  // does not grow the block again (the capacity is the one the setters
+  // would have reached). False, nothing changed, when memory ran out.
+  bool Reserve(std::size_t count) noexcept {
+    uint32_t capacity = block_ != nullptr ? block_->capacity : 0;
+    if (count <= capacity) return true;
+    while (capacity < count) capacity = capacity * 2 + 1;
+    return Regrow(capacity);
+  }
+
  private:
   enum Kind : uint8_t { kNumber, kText, kPointer };
   struct Entry {
@@ -144,23 +170,27 @@ class CSparseFields {
   // entries and its header fill a 16-byte-rounded allocation exactly.
   Entry* Append(uint8_t id, Kind kind) noexcept {
     const uint32_t count = block_ != nullptr ? block_->count : 0;
-    if (block_ == nullptr || count == block_->capacity) {
-      const uint32_t capacity = count * 2 + 1;
-      Block* grown = static_cast<Block*>(::operator new(sizeof(Block) + capacity * sizeof(Entry), std::nothrow));
-      if (grown == nullptr) return nullptr;
-      grown->count = count;
-      grown->capacity = capacity;
-      if (block_ != nullptr) {
-        std::memcpy(static_cast<void*>(grown + 1), static_cast<const void*>(Begin()), count * sizeof(Entry));
-        ::operator delete(block_);
-      }
-      block_ = grown;
-    }
+    if ((block_ == nullptr || count == block_->capacity) && !Regrow(count * 2 + 1)) return nullptr;
     Entry* entry = Begin() + count;
     entry->id = id;
     entry->kind = kind;
     ++block_->count;
     return entry;
+  }
+
+  // The entries moved to a block of `capacity` (at least the count).
+  bool Regrow(uint32_t capacity) noexcept {
+    const uint32_t count = block_ != nullptr ? block_->count : 0;
+    Block* grown = static_cast<Block*>(::operator new(sizeof(Block) + capacity * sizeof(Entry), std::nothrow));
+    if (grown == nullptr) return false;
+    grown->count = count;
+    grown->capacity = capacity;
+    if (block_ != nullptr) {
+      std::memcpy(static_cast<void*>(grown + 1), static_cast<const void*>(Begin()), count * sizeof(Entry));
+      ::operator delete(block_);
+    }
+    block_ = grown;
+    return true;
   }
 
   // The last entry takes the place of the one removed; an empty block is

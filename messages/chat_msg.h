@@ -88,10 +88,26 @@ struct ChatMsgBody {
   uint32_t target_id = 0;
   uint64_t msg_key = 0;
   CInlineText msg_text;
+
+  // Every member, for walks that compare bodies member by member (a saved
+  // state finds out which described field each one holds).
+  template <class V>
+  static void VisitMembers(V&& v) {
+    v(&ChatMsgBody::message_time);
+    v(&ChatMsgBody::message_value);
+    v(&ChatMsgBody::content_kind);
+    v(&ChatMsgBody::user_id);
+    v(&ChatMsgBody::target_id);
+    v(&ChatMsgBody::msg_key);
+    v(&ChatMsgBody::msg_text);
+  }
 };
 
 template <typename T>
 class CChatMsg : public CExDataInfo<T> {
+  // A saved state reads and fills the body and the sparse fields directly.
+  friend class state::CStateCodec;
+
  public:
   // IMessage, after GetMessageType (the class's own) and the destructor.
   uint64_t STDMETHODCALLTYPE GetMessageTime() override { return body_.message_time; }

@@ -89,6 +89,20 @@ void Fill(qz::CDataCenterObject& dc) {
   dc.AddMatchPattern("http://example.invalid/*");
   dc.SetMatchPatternVariable("$u", "user");
 #endif
+  // Chat messages with texts in place and on the heap, sparse numbers and
+  // texts, a flag that sets another, extension data and relations.
+  ISingleMsg* single = dc.AddSingleMsg(25, dc.MakeSingleMsgKey(25, 1));
+  single->SetMsgText("a chat line long enough to need the heap");
+  single->SetMsgText2("second");
+  single->SetFontSize(14);
+  single->SetExString(1, "extension");
+  dc.AddSingleMsg(25, dc.MakeSingleMsgKey(25, 2))->SetMsgText("short");
+  ITgroupMsg* flagged = dc.AddTgroupMsg(24, dc.MakeTgroupMsgKey(24, 1));
+  flagged->SetTgFlagA(true);
+  flagged->SetTgText1("group text");
+  flagged->SetTgNumber1(3);
+  flagged->AddRelatedUser(5)->SetUserNickname("related");
+  flagged->AddRelatedItem(1, "item");
 }
 
 TEST(StateAllocFailure, SaveFailsWithoutChangingAnything) {

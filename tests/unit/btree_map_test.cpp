@@ -181,6 +181,31 @@ TEST(BTreeMap, OrderedFillsAndErasureDuringIteration) {
   }
 }
 
+// Appends at the end go straight into the last leaf while it has room:
+// the last key again must still be found there, a key between the last
+// two must not be taken for an append, and a leaf emptied at the end by
+// erasure must take appends again, in both orders.
+TEST(BTreeMap, AppendsAtTheEndMixedWithOtherChanges) {
+  Pair<Tiny, std::less<uint32_t>> pair;
+  for (uint32_t i = 1; i <= 3000; ++i) {
+    pair.Insert(i * 4, static_cast<int>(i));
+    pair.Insert(i * 4, -1);  // present: found, not appended
+    if (i % 5 == 0) pair.Insert(i * 4 - 1, static_cast<int>(i));
+    if (i % 7 == 0) {
+      pair.tree.erase(i * 4);
+      pair.model.erase(i * 4);
+    }
+    if (i % 97 == 0) {
+      ASSERT_NO_FATAL_FAILURE(pair.ExpectSame());
+    }
+  }
+  pair.ExpectSame();
+  Pair<Reversed, std::greater<uint32_t>> reversed;
+  for (uint32_t i = 0; i < 2000; ++i) reversed.Insert(100000 - i * 3, static_cast<int>(i));
+  reversed.Insert(99999, 1);  // between the first two, not an append
+  reversed.ExpectSame();
+}
+
 TEST(BTreeMap, MovesClearsAndReinserts) {
   Tiny a;
   for (uint32_t i = 0; i < 100; ++i) a.try_emplace(i * 2, std::make_unique<int>(static_cast<int>(i)));

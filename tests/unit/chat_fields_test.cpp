@@ -13,6 +13,7 @@
 #include "frame/record_fields.h"
 #include "messages/single_msg.h"
 #include "messages/tgroup_msg.h"
+#include "support/chat_msg_classes.h"
 #include "messages_header_text.h"
 #include "support/chat_msg_classes.h"
 

@@ -11,6 +11,7 @@
 
 #include "messages/single_msg.h"
 #include "messages/tgroup_msg.h"
+#include "support/chat_msg_classes.h"
 
 #include "support/chat_msg_classes.h"
 
