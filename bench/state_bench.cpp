@@ -12,8 +12,9 @@
 // best of --rounds (default 3); pin the program to one core (taskset -c N)
 // for figures worth comparing.
 //
-//   state_bench [--messages N] [--rounds R] [--db PATH] [--state-only]
-// --state-only leaves SQLite out (for profiling the data center's side).
+//   state_bench [--messages N] [--rounds R] [--db PATH] [--state-only] [--snapshot PATH]
+// --state-only leaves SQLite out (for profiling the data center's side);
+// --snapshot keeps the saved bytes in a file, to profile a restore alone.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -381,12 +382,22 @@ int main(int argc, char** argv) {
   int rounds = 3;
   std::string path = "build/bench/state_bench.sqlite";
   bool stateOnly = false;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--state-only") == 0) stateOnly = true;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--messages") == 0) shape.messages = static_cast<uint32_t>(std::atol(argv[i + 1]));
-    if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::atoi(argv[i + 1]);
-    if (std::strcmp(argv[i], "--db") == 0) path = argv[i + 1];
+  std::string snapshotPath;
+  for (int i = 1; i < argc; ++i) {
+    const bool valued = i + 1 < argc;
+    if (std::strcmp(argv[i], "--state-only") == 0) {
+      stateOnly = true;
+    } else if (valued && std::strcmp(argv[i], "--messages") == 0) {
+      shape.messages = static_cast<uint32_t>(std::atol(argv[++i]));
+    } else if (valued && std::strcmp(argv[i], "--rounds") == 0) {
+      rounds = std::atoi(argv[++i]);
+    } else if (valued && std::strcmp(argv[i], "--db") == 0) {
+      path = argv[++i];
+    } else if (valued && std::strcmp(argv[i], "--snapshot") == 0) {
+      snapshotPath = argv[++i];
+    } else {
+      Fail("usage: state_bench [--messages N] [--rounds R] [--db PATH] [--state-only] [--snapshot PATH]");
+    }
   }
   const uint32_t entities = shape.messages + shape.friends + shape.friendGroups + shape.colleagues + shape.profiles +
                             shape.recent + shape.roster + 2 * shape.orders;
@@ -424,6 +435,11 @@ int main(int argc, char** argv) {
     restored->Release();
   }
 
+  if (!snapshotPath.empty()) {
+    FILE* file = std::fopen(snapshotPath.c_str(), "wb");
+    if (file == nullptr || std::fwrite(snapshot.data(), 1, snapshot.size(), file) != snapshot.size() || std::fclose(file) != 0)
+      Fail("cannot write the snapshot file");
+  }
   const double mb = static_cast<double>(snapshot.size()) / 1e6;
   std::printf("Client state: %u messages (%u peers, %u groups), %u friends, %u colleagues, %u profiles, %u recent,\n"
               "one classroom of %u with orders of %u: %u entities. Best of %d rounds.\n\n",
