@@ -18,7 +18,7 @@ ITgroupMsg* CTgroupChannel::PushFrontRoomMessage(uint32_t userId) {
 }
 
 ITgroupMsg* CTgroupChannel::PushRoomMessage(const char* operation, uint32_t userId, bool atFront) {
-  std::unique_ptr<CMessageTgroupItem> message = MakeOwned<CMessageTgroupItem>();
+  std::unique_ptr<CMessageTgroupItem> message = room_pool_.New();
   CMessageTgroupItem* const pushed = message.get();
   if (message != nullptr) message->SetMsgUserID(userId);
   if (message == nullptr || !TryInsert([&] {

@@ -28,6 +28,7 @@
 #include "channel/video_lists.h"
 #include "dc/Channel.h"
 #include "frame/btree_map.h"
+#include "frame/slab_pool.h"
 #include "frame/text.h"
 #include "groups/permission_tables.h"
 #include "messages/tgroup_msg.h"
@@ -622,7 +623,9 @@ class CTgroupChannel final : public ITgroupChannel {
 
   // Room messages, front first; never more than kRoomMessageLimit. A list,
   // not a deque: an empty list holds no memory, so building a channel never
-  // allocates beyond the channel itself and cannot fail halfway.
+  // allocates beyond the channel itself and cannot fail halfway. Their
+  // rooms come from the pool before it.
+  CRecordPool<CMessageTgroupItem> room_pool_;
   std::list<std::unique_ptr<CMessageTgroupItem>> room_messages_;
 
   // Keyed values, pair entries and the mode list (of stored modes).

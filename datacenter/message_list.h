@@ -27,6 +27,7 @@
 
 #include "frame/alloc.h"
 #include "frame/btree_map.h"
+#include "frame/slab_pool.h"
 #include "messages/single_msg.h"
 #include "messages/tgroup_msg.h"
 
@@ -141,6 +142,9 @@ class CMessageList {
 
   typename Messages::iterator Erase(typename Messages::iterator it);
 
+  // The rooms of the history's messages; declared first, so that it goes
+  // last (a detached message outlives it on its own).
+  CRecordPool<Msg> pool_;
   // The history, in key order.
   Messages messages_;
   // Index for Bind: the keys of listed messages whose local index is not 0
@@ -200,7 +204,7 @@ Msg* CMessageList<Msg, I>::FindOrCreate(uint64_t key) {
   // first and filled, or taken back when the message cannot be had.
   auto stored = messages_.try_emplace(key);
   if (!stored.second) return stored.first != messages_.end() ? stored.first.value().get() : nullptr;
-  std::unique_ptr<Msg> created = MakeOwned<Msg>();
+  std::unique_ptr<Msg> created = pool_.New();
   if (created == nullptr || (LocalIndexOfKey(key) != 0 && !local_keys_.try_emplace(key, uint8_t{0}).second)) {
     messages_.erase(stored.first);
     return nullptr;

@@ -140,15 +140,43 @@ void JsonOut::Quoted(const char* text) {
   Raw("\"");
 }
 
-const char* ByteSource::Text() {
-  const uint32_t length = Int<uint32_t>();
+uint64_t ByteSource::SlowVarint() {
+  if (left() >= 10) {
+    // Ten bytes are there, the most a number takes: no check per byte.
+    uint64_t value = 0;
+    for (unsigned shift = 0; shift < 63; shift += 7) {
+      const uint8_t byte = *at_++;
+      value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+      if ((byte & 0x80) == 0) return value;
+    }
+    const uint8_t last = *at_++;
+    if (last > 1) {
+      Malformed();
+      return 0;
+    }
+    return value | static_cast<uint64_t>(last) << 63;
+  }
+  uint64_t value = 0;
+  for (unsigned shift = 0; shift < 64; shift += 7) {
+    const uint8_t byte = Int<uint8_t>();
+    if (shift == 63 && byte > 1) break;
+    value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+    if ((byte & 0x80) == 0) return value;
+  }
+  Malformed();
+  return 0;
+}
+
+const char* ByteSource::Text(std::size_t& length) {
+  length = Int<uint32_t>();
   if (!ok()) return "";
   if (length >= left()) {
     Malformed();
     return "";
   }
+  // Terminated where the length says, and not before.
   const char* chars = reinterpret_cast<const char*>(at_);
-  if (chars[length] != '\0' || std::memchr(chars, '\0', length) != nullptr) {
+  if (chars[length] != '\0' || std::strlen(chars) != length) {
     Malformed();
     return "";
   }

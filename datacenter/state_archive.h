@@ -206,9 +206,20 @@ class ByteSource {
       return T();
     }
     U bits = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(&bits, at_, sizeof bits);
+#else
     for (std::size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<U>(static_cast<U>(at_[i]) << (8 * i));
+#endif
     at_ += sizeof(T);
     return static_cast<T>(bits);
+  }
+  // A variable-length number: seven bits a byte, least significant first,
+  // the high bit set on every byte but the last; at most ten bytes, the
+  // tenth 0 or 1. Most are one byte (a key's step, a mask, a kind).
+  uint64_t Varint() {
+    if (at_ != end_ && *at_ < 0x80) return *at_++;
+    return SlowVarint();
   }
   bool Bool() {
     const uint8_t byte = Int<uint8_t>();
@@ -223,7 +234,12 @@ class ByteSource {
   }
   // A text, terminated: the snapshot's own bytes, valid as long as they are.
   // A text holds no NUL but its terminator (a host's text ends at its first).
-  const char* Text();
+  const char* Text() {
+    std::size_t length;
+    return Text(length);
+  }
+  // The same, with its length.
+  const char* Text(std::size_t& length);
   // A list's count, refused when even `minEntryBytes` per entry would not
   // fit in what is left (a forged count must not size an allocation).
   uint32_t Count(std::size_t minEntryBytes) {
@@ -239,6 +255,8 @@ class ByteSource {
   T Read();
 
  private:
+  uint64_t SlowVarint();
+
   const uint8_t* at_;
   const uint8_t* end_;
   HRESULT result_ = S_OK;

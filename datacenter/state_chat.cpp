@@ -47,17 +47,7 @@ void Varint(BinaryOut& out, const char*, uint64_t value) {
 void Varint(JsonOut& out, const char* name, uint64_t value) { out.Field(name, value); }
 
 // Ten bytes at most, and the tenth may hold only the 64th bit.
-uint64_t ReadVarint(ByteSource& in) {
-  uint64_t value = 0;
-  for (unsigned shift = 0; shift < 64; shift += 7) {
-    const uint8_t byte = in.Int<uint8_t>();
-    if (shift == 63 && byte > 1) break;
-    value |= static_cast<uint64_t>(byte & 0x7F) << shift;
-    if ((byte & 0x80) == 0) return value;
-  }
-  in.Malformed();
-  return 0;
-}
+uint64_t ReadVarint(ByteSource& in) { return in.Varint(); }
 
 uint64_t ZigZag(int64_t value) { return (static_cast<uint64_t>(value) << 1) ^ static_cast<uint64_t>(value >> 63); }
 int64_t UnZigZag(uint64_t value) { return static_cast<int64_t>(value >> 1) ^ -static_cast<int64_t>(value & 1); }
@@ -435,20 +425,44 @@ bool SparseKind(FieldKind kind) {
 
 uint64_t Bit(unsigned i) { return uint64_t{1} << i; }
 
-unsigned LowestBit(uint64_t bits) {
-  unsigned i = 0;
-  while ((bits & 1) == 0) {
-    bits >>= 1;
-    ++i;
-  }
-  return i;
+// Both run once per set bit of every message's mask: the compilers that
+// build this library have the processor's instructions for them.
+unsigned LowestBit(uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
+unsigned BitCount(uint64_t bits) { return static_cast<unsigned>(__builtin_popcountll(bits)); }
+
+}  // namespace
+
+namespace {
+
+// Reads the body member `index`; false when memory ran out.
+bool ReadMember(ByteSource& in, ChatMsgBody& body, int index) {
+  int m = 0;
+  bool kept = true;
+  ChatMsgBody::VisitMembers([&](auto at) {
+    if (m++ != index) return;
+    using M = typename std::remove_reference<decltype(body.*at)>::type;
+    if constexpr (std::is_same<M, CInlineText>::value) {
+      std::size_t length;
+      const char* text = in.Text(length);
+      if (in.ok()) kept = (body.*at).Assign(text, length);
+    } else {
+      const M value = ReadValue<M>(in);
+      if (in.ok()) body.*at = value;
+    }
+  });
+  return kept;
 }
 
-unsigned BitCount(uint64_t bits) {
-  unsigned n = 0;
-  for (; bits != 0; bits &= bits - 1) ++n;
-  return n;
+// The same for each member index known when compiled (the walk folds to
+// that member's code alone), so that a message's members are read through
+// one table look-up each.
+using MemberReader = bool (*)(ByteSource&, ChatMsgBody&);
+template <int M>
+DC_STATE_FLATTEN bool ReadMemberAt(ByteSource& in, ChatMsgBody& body) {
+  return ReadMember(in, body, M);
 }
+constexpr MemberReader kMemberReaders[] = {&ReadMemberAt<0>, &ReadMemberAt<1>, &ReadMemberAt<2>, &ReadMemberAt<3>,
+                                           &ReadMemberAt<4>, &ReadMemberAt<5>, &ReadMemberAt<6>, &ReadMemberAt<7>};
 
 }  // namespace
 
@@ -498,6 +512,12 @@ const CStateCodec::ChatLayout& CStateCodec::LayoutOf() {
         ++m;
       });
       if (members > 1 || (members == 1) == (idsOf[i] != 0)) placed = false;
+      // A member beyond the readers' table would go unread: such a body
+      // takes the accessors' walk.
+      if (member >= static_cast<int>(sizeof kMemberReaders / sizeof kMemberReaders[0])) {
+        placed = false;
+        member = -1;
+      }
       table.memberOf[i] = static_cast<int8_t>(member);
       if (member >= 0) table.bitOfMember[member] = Bit(i);
       if (idsOf[i] != 0 && !SparseKind(table.kind[i])) placed = false;
@@ -566,23 +586,6 @@ void WriteMember(Out& out, const ChatMsgBody& body, int index) {
   });
 }
 
-// Reads the body member `index`; false when memory ran out.
-bool ReadMember(ByteSource& in, ChatMsgBody& body, int index) {
-  int m = 0;
-  bool kept = true;
-  ChatMsgBody::VisitMembers([&](auto at) {
-    if (m++ != index) return;
-    using M = typename std::remove_reference<decltype(body.*at)>::type;
-    if constexpr (std::is_same<M, CInlineText>::value) {
-      const char* text = in.Text();
-      if (in.ok()) kept = (body.*at).Set(text);
-    } else {
-      const M value = ReadValue<M>(in);
-      if (in.ok()) body.*at = value;
-    }
-  });
-  return kept;
-}
 
 uint32_t ReadSparseNumber(ByteSource& in, FieldKind kind) {
   switch (kind) {
@@ -678,7 +681,7 @@ DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_
     if (bit == kTimeField) {
       msg.body_.message_time = time + static_cast<uint64_t>(UnZigZag(ReadVarint(in)));
     } else if (table.memberOf[bit] >= 0) {
-      if (!ReadMember(in, msg.body_, table.memberOf[bit])) return in.OutOfMemory();
+      if (!kMemberReaders[table.memberOf[bit]](in, msg.body_)) return in.OutOfMemory();
     } else if (table.kind[bit] == FieldKind::kText) {
       const char* text = in.Text();
       if (in.ok() && !msg.fields_.SetText(table.idOf[bit], text)) return in.OutOfMemory();
@@ -772,7 +775,8 @@ void CStateCodec::LoadHistory(ByteSource& in, List& list, uint32_t owner) {
     const uint64_t next = sequence << 32 | local;
     if (i > 0 && next <= key) return in.Malformed();
     key = next;
-    std::unique_ptr<Msg> msg = MakeOwned<Msg>();
+    // The pool makes its slabs as large as the rest of the history.
+    std::unique_ptr<Msg> msg = list.pool_.New(count - i);
     if (msg == nullptr) return in.OutOfMemory();
     MakeAsHistoryDoes(*msg, key, owner);
     LoadChatMsg(in, *msg, time);

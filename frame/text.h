@@ -89,9 +89,9 @@ class CInlineText {
   // As CText::Set: null leaves the value, false (old value kept) only when
   // a text too long to stay in place cannot be copied to the heap. `text`
   // may point into this very text.
-  bool Set(const char* text) noexcept {
-    if (text == nullptr) return true;
-    const std::size_t length = std::strlen(text);
+  bool Set(const char* text) noexcept { return text == nullptr || Assign(text, std::strlen(text)); }
+  // The same for a text whose length is known: `text[length]` is its end.
+  bool Assign(const char* text, std::size_t length) noexcept {
     char* old = OnHeap() ? Heap() : nullptr;
     if (length <= kInPlace) {
       std::memmove(bytes_, text, length);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "frame/slab_pool.h"
 #include "frame/sparse_fields.h"
 #include "frame/text.h"
 #include "messages/ex_data_info.h"
@@ -109,6 +110,10 @@ class CChatMsg : public CExDataInfo<T> {
   friend class state::CStateCodec;
 
  public:
+  // A message lives in a room of its history's pool (or its channel's, for
+  // the room queue), never in a heap block of its own.
+  DC_RECORD_IN_SLAB_POOL
+
   // IMessage, after GetMessageType (the class's own) and the destructor.
   uint64_t STDMETHODCALLTYPE GetMessageTime() override { return body_.message_time; }
   void STDMETHODCALLTYPE SetMessageTime(uint64_t time) override { body_.message_time = time; }

@@ -211,7 +211,8 @@ TYPED_TEST(ChatMsgTest, ExtensionDataRules) {
 // Everything it holds must be freed once (the sanitizer leg reports a leak,
 // a double free or a bad size).
 TYPED_TEST(ChatMsgTest, DestroyingAFilledMessageFreesEverything) {
-  TypeParam* message = new TypeParam;
+  qz::CRecordPool<TypeParam> pool;
+  TypeParam* message = pool.New().release();
   message->SetMsgText("a text long enough to live on the heap");
   message->SetExString(1, "extension text");
   message->SetExDouble(2, 2.5);
@@ -362,7 +363,8 @@ TEST(TgroupMsg, RelatedItemsKeepDuplicatesAndClearAlone) {
 }
 
 TEST(TgroupMsg, DestroyingFreesRelatedUsersAndItems) {
-  qz::CMessageTgroupItem* message = new qz::CMessageTgroupItem;
+  qz::CRecordPool<qz::CMessageTgroupItem> pool;
+  qz::CMessageTgroupItem* message = pool.New().release();
   message->AddRelatedUser(1)->SetUserAccount("an account long enough to be on the heap");
   message->AddRelatedItem(2, "an item text long enough to be on the heap");
   message->SetExString(3, "extension");

@@ -1,0 +1,96 @@
+// CSlabPool and CRecordPool<T>: rooms of one size for one kind of record,
+// carved from slabs that hold many of them.
+//
+// A chat history owns every message it lists, one by one, and reaches a
+// million of them: one heap block per message is a million allocations to
+// restore and a million to free, each with the heap's bookkeeping. A pool
+// gets its rooms a slab at a time, and a restore, which knows how many
+// messages a history holds, asks for slabs of that size.
+//
+// Every room starts with the address of its slab, so that a record's
+// `operator delete` gives the room back with no pool at hand, whatever
+// holds the record by then (a history, the data center's parking of
+// detached messages). A slab goes back to the heap when its last record
+// does; a pool destroyed while records of its slabs live on leaves those
+// slabs to their last record. A room costs its slab's address where a heap
+// block costs the heap's header: no more memory per record than before.
+//
+// Not thread-safe, like the data center that owns the pools: the records of
+// one data center are made and destroyed by one caller at a time.
+#ifndef DATACENTER_FRAME_SLAB_POOL_H_
+#define DATACENTER_FRAME_SLAB_POOL_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace qz {
+
+class CSlabPool {
+ public:
+  // The most rooms a slab holds (a slab of a busy history is ~300 KiB).
+  static constexpr std::size_t kMaxSlabRooms = 4096;
+
+  explicit CSlabPool(std::size_t recordBytes) noexcept;
+  ~CSlabPool();
+  CSlabPool(const CSlabPool&) = delete;
+  CSlabPool& operator=(const CSlabPool&) = delete;
+
+  // Room for one record (8-byte aligned), or null when memory runs out.
+  // `expected` is how many records the caller is about to make, this one
+  // included (a restore knows); 0 lets the pool size a new slab from how
+  // many records it holds, so that an unused tail stays a small part.
+  void* Allocate(std::size_t expected = 0) noexcept;
+  // Takes back the room of a record already destroyed.
+  static void Release(void* room) noexcept;
+
+  // Records of this pool alive now, and the slabs holding them.
+  std::size_t live() const { return live_; }
+  std::size_t slabs() const { return slab_count_; }
+
+ private:
+  struct Slab;
+
+  Slab* NewSlab(std::size_t rooms) noexcept;
+  static void Link(Slab*& list, Slab* slab) noexcept;
+  static void Unlink(Slab*& list, Slab* slab) noexcept;
+
+  std::size_t room_bytes_;
+  Slab* avail_ = nullptr;  // slabs with a free room; Allocate takes the first
+  Slab* full_ = nullptr;
+  std::size_t live_ = 0;
+  std::size_t slab_count_ = 0;
+};
+
+// A pool for records of type T. T keeps its records out of the plain heap
+// by deleting its own `operator new` and giving rooms back in its
+// `operator delete` (DC_RECORD_IN_SLAB_POOL), so that a record made any
+// other way does not compile.
+template <class T>
+class CRecordPool : public CSlabPool {
+ public:
+  CRecordPool() noexcept : CSlabPool(sizeof(T)) {}
+
+  // A new record, or null when memory runs out.
+  template <class... Args>
+  std::unique_ptr<T> New(std::size_t expected = 0, Args&&... args) noexcept {
+    static_assert(alignof(T) <= 8, "rooms are 8-byte aligned");
+    static_assert(std::is_nothrow_constructible<T, Args...>::value, "a failed construction would lose its room");
+    void* room = Allocate(expected);
+    if (room == nullptr) return nullptr;
+    return std::unique_ptr<T>(::new (room) T(std::forward<Args>(args)...));
+  }
+};
+
+// Declared in a class whose records live in a CRecordPool.
+#define DC_RECORD_IN_SLAB_POOL                                                   \
+  static void* operator new(std::size_t) = delete;                              \
+  static void* operator new(std::size_t, const std::nothrow_t&) = delete;       \
+  static void operator delete(void* room) noexcept { ::qz::CSlabPool::Release(room); }
+
+}  // namespace qz
+
+#endif  // DATACENTER_FRAME_SLAB_POOL_H_
