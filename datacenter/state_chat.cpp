@@ -444,7 +444,8 @@ bool ReadMember(ByteSource& in, ChatMsgBody& body, int index) {
     if constexpr (std::is_same<M, CInlineText>::value) {
       std::size_t length;
       const char* text = in.Text(length);
-      if (in.ok()) kept = (body.*at).Assign(text, length);
+      // Most texts lie well inside the snapshot, with 16 bytes to read.
+      if (in.ok()) kept = in.left() + length + 1 >= 16 ? (body.*at).AssignFromBuffer(text, length) : (body.*at).Assign(text, length);
     } else {
       const M value = ReadValue<M>(in);
       if (in.ok()) body.*at = value;
@@ -661,19 +662,31 @@ DC_STATE_FLATTEN void CStateCodec::SaveChatMsg(Out& out, Msg& msg, Msg& made, ui
 }
 
 template <class Msg>
-DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time) {
+void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time) {
+  uint64_t soundMask = 0;
+  LoadChatMsg(in, msg, time, soundMask);
+}
+
+template <class Msg>
+DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time, uint64_t& soundMask) {
   const ChatLayout& table = LayoutOf<Msg>();
   if (!table.complete) return LoadChatMsgByAccessors(in, msg, time);
   const uint64_t mask = ReadVarint(in);
   const uint64_t fields = mask & (Bit(table.fields) - 1);
   const bool ex = (mask >> table.fields & 1) != 0;
   const bool relations = (mask >> (table.fields + 1) & 1) != 0;
-  // No other bits; a single message has no related users or items.
-  if (mask >> (table.fields + 2) != 0 || (relations && !std::is_same<Msg, CMessageTgroupItem>::value)) return in.Malformed();
-  // A field that sets another along is written with it, so that the
-  // values are filled in as they were, without the setters.
-  for (uint64_t rest = fields; rest != 0; rest &= rest - 1)
-    if ((table.goesWith[LowestBit(rest)] & ~fields) != 0) return in.Malformed();
+  // The messages of a history mostly share a mask: one found sound is
+  // not looked at again. (0, where a history starts, is always sound.)
+  if (mask != soundMask) {
+    // No other bits; a single message has no related users or items.
+    if (mask >> (table.fields + 2) != 0 || (relations && !std::is_same<Msg, CMessageTgroupItem>::value))
+      return in.Malformed();
+    // A field that sets another along is written with it, so that the
+    // values are filled in as they were, without the setters.
+    for (uint64_t rest = fields; rest != 0; rest &= rest - 1)
+      if ((table.goesWith[LowestBit(rest)] & ~fields) != 0) return in.Malformed();
+    soundMask = mask;
+  }
   const unsigned sparse = BitCount(fields & table.sparse);
   if (sparse > 0 && !msg.fields_.Reserve(msg.fields_.Count() + sparse)) return in.OutOfMemory();
   for (uint64_t rest = fields; rest != 0 && in.ok(); rest &= rest - 1) {
@@ -701,6 +714,8 @@ template void CStateCodec::SaveChatMsgByAccessors(BinaryOut&, CMessageSingleItem
 template void CStateCodec::SaveChatMsgByAccessors(BinaryOut&, CMessageTgroupItem&, CMessageTgroupItem&, uint64_t&);
 template void CStateCodec::LoadChatMsg(ByteSource&, CMessageSingleItem&, uint64_t&);
 template void CStateCodec::LoadChatMsg(ByteSource&, CMessageTgroupItem&, uint64_t&);
+template void CStateCodec::LoadChatMsg(ByteSource&, CMessageSingleItem&, uint64_t&, uint64_t&);
+template void CStateCodec::LoadChatMsg(ByteSource&, CMessageTgroupItem&, uint64_t&, uint64_t&);
 template void CStateCodec::LoadChatMsgByAccessors(ByteSource&, CMessageSingleItem&, uint64_t&);
 template void CStateCodec::LoadChatMsgByAccessors(ByteSource&, CMessageTgroupItem&, uint64_t&);
 template bool CStateCodec::DirectWalksCover<CMessageSingleItem>();
@@ -767,6 +782,7 @@ void CStateCodec::LoadHistory(ByteSource& in, List& list, uint32_t owner) {
   const uint32_t count = in.Count(3);
   uint64_t key = 0;
   uint64_t time = 0;
+  uint64_t soundMask = 0;
   for (uint32_t i = 0; i < count && in.ok(); ++i) {
     const uint64_t sequence = uint64_t{SequenceOfKey(key)} + ReadVarint(in);
     const uint64_t local = ReadVarint(in);
@@ -779,7 +795,7 @@ void CStateCodec::LoadHistory(ByteSource& in, List& list, uint32_t owner) {
     std::unique_ptr<Msg> msg = list.pool_.New(count - i);
     if (msg == nullptr) return in.OutOfMemory();
     MakeAsHistoryDoes(*msg, key, owner);
-    LoadChatMsg(in, *msg, time);
+    LoadChatMsg(in, *msg, time, soundMask);
     if (!in.ok()) return;
     if (!list.messages_.try_emplace(key, std::move(msg)).second) return in.OutOfMemory();
     if (local != 0 && !list.local_keys_.try_emplace(key, uint8_t{0}).second) return in.OutOfMemory();

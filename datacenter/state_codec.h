@@ -96,6 +96,10 @@ class CStateCodec {
   static void SaveChatMsg(Out& out, Msg& msg, Msg& made, uint64_t& time);
   template <class Msg>
   static void LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time);
+  // The same within a history: `soundMask` is the last mask found sound
+  // (0 at first).
+  template <class Msg>
+  static void LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time, uint64_t& soundMask);
   // The same walks through the message's accessors, field by field as
   // the description lists them: what the dump writes with, what a message
   // kind whose fields the table cannot place falls back to, and the

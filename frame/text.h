@@ -12,6 +12,7 @@
 #define DATACENTER_FRAME_TEXT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -105,6 +106,26 @@ class CInlineText {
     }
     delete[] old;
     return true;
+  }
+  // The same where 16 bytes can be read at `text` whatever its length (a
+  // text inside a larger buffer): a short text is copied in two words
+  // and its tail cleared in them, without a call per byte count.
+  bool AssignFromBuffer(const char* text, std::size_t length) noexcept {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (length <= kInPlace && !OnHeap()) {
+      uint64_t words[2];
+      std::memcpy(words, text, sizeof words);
+      if (length < 8) {
+        words[0] &= (uint64_t{1} << (8 * length)) - 1;
+        words[1] = 0;
+      } else {
+        words[1] &= (uint64_t{1} << (8 * (length - 8))) - 1;
+      }
+      std::memcpy(bytes_, words, sizeof words);
+      return true;
+    }
+#endif
+    return Assign(text, length);
   }
   void Clear() noexcept {
     FreeHeap();

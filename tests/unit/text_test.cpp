@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(Text, EmptyOwnsNothingAndReadsEmpty) {
@@ -35,6 +37,25 @@ TEST(Text, OrdersBytewiseWithPrefixFirst) {
   EXPECT_TRUE(qz::CText("ab") < qz::CText("abc"));
   EXPECT_TRUE(qz::CText("a\x7f") < qz::CText("a\x80"));
   EXPECT_FALSE(qz::CText("b") < qz::CText("abc"));
+}
+
+// A text copied from inside a larger buffer reads 16 bytes whatever its
+// length: what follows it in the buffer must not show, and the same text
+// must read alike whichever way it was stored.
+TEST(InlineText, AssignFromBufferKeepsOnlyTheText) {
+  const std::string filler(40, 'x');
+  for (std::size_t length = 0; length <= 20; ++length) {
+    std::string buffer = std::string(length, 'a') + '\0' + filler;
+    qz::CInlineText fromBuffer, plain;
+    ASSERT_TRUE(fromBuffer.AssignFromBuffer(buffer.data(), length));
+    ASSERT_TRUE(plain.Assign(buffer.data(), length));
+    EXPECT_EQ(std::string(fromBuffer.c_str()), std::string(length, 'a')) << length;
+    EXPECT_STREQ(fromBuffer.c_str(), plain.c_str());
+    // Over a text on the heap, and back in place.
+    ASSERT_TRUE(fromBuffer.Set("a text too long to be kept in place"));
+    ASSERT_TRUE(fromBuffer.AssignFromBuffer(buffer.data(), length));
+    EXPECT_EQ(std::string(fromBuffer.c_str()), std::string(length, 'a')) << length;
+  }
 }
 
 }  // namespace
