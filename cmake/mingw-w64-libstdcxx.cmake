@@ -22,10 +22,13 @@
 # ordinary sections, fixes it: every .pdata$ entry stays in the function
 # table, and each .eh_frame$ becomes part of .eh_frame (the name matters:
 # lld sorts .eh_frame$ pieces after every .eh_frame, that is after the end
-# marker of GCC's crtend.o, where the unwinder would never look). lld drops
-# the entries of a copy it discards in favour of another object's, as it
-# does for clang's own objects. The copy is put before GCC's folder in the
-# library search; try_compile projects get the same folder.
+# marker of GCC's crtend.o, where the unwinder would never look). As
+# ordinary sections they stay even where lld discards the function's copy
+# for another object's: such an entry is resolved to address 0 (a .pdata
+# row or frame description for the first few bytes of the image headers),
+# where no code runs, so a lookup never meets it. The copy is put before
+# GCC's folder in the library search; try_compile projects get the same
+# folder.
 if(NOT DC_MINGW_LIBSTDCXX_DIR)
   set(DC_MINGW_LIBSTDCXX_DIR ${CMAKE_BINARY_DIR}/mingw-libstdc++)
 endif()
