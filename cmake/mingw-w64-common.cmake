@@ -30,14 +30,17 @@ endif()
 set(dc_cxx_include ${DC_MINGW_GCC_DIR}/include/c++)
 string(JOIN " " CMAKE_CXX_FLAGS_INIT
   -isystem ${dc_cxx_include} -isystem ${dc_cxx_include}/${DC_MINGW_TRIPLE} -isystem ${dc_cxx_include}/backward)
-# Linking: lld, GCC's libraries, and GCC's crtbegin.o and crtend.o (-B puts
-# its folder first in the driver's search), not MinGW-w64's empty ones: on
-# x86 they register the module's DWARF unwind tables with libgcc's unwinder,
-# without which no exception is ever caught. libgcc's thread-local emulation
-# calls winpthread, which clang's driver does not link; named as the
-# archive, it goes in statically whatever the position of -static.
+# Linking: lld, GCC's libraries (libstdc++ as the copy that keeps its
+# unwind information under lld, see mingw-w64-libstdcxx.cmake, searched
+# first), and GCC's crtbegin.o and crtend.o (-B puts its folder first in the
+# driver's search), not MinGW-w64's empty ones: on x86 they register the
+# module's DWARF unwind tables with libgcc's unwinder, without which no
+# exception is ever caught. libgcc's thread-local emulation calls
+# winpthread, which clang's driver does not link; named as the archive, it
+# goes in statically whatever the position of -static.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-libstdcxx.cmake)
 foreach(kind EXE SHARED MODULE)
-  set(CMAKE_${kind}_LINKER_FLAGS_INIT "-fuse-ld=lld -L${DC_MINGW_GCC_DIR} -B${DC_MINGW_GCC_DIR}/ -l:libpthread.a")
+  set(CMAKE_${kind}_LINKER_FLAGS_INIT "-fuse-ld=lld -L${DC_MINGW_LIBSTDCXX_DIR} -L${DC_MINGW_GCC_DIR} -B${DC_MINGW_GCC_DIR}/ -l:libpthread.a")
 endforeach()
 
 # Headers and libraries come from the MinGW sysroot only; programs (wine,

@@ -20,12 +20,9 @@
 // without references (left by a retirement that ran out of memory) is taken
 // for the retired item it should have become.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <cstring>
-#include <memory>
-#include <new>
 
 #include "datacenter/state_codec.h"
 #include "frame/alloc.h"
@@ -50,15 +47,9 @@ void LoadHeldIds(ByteSource& in, Holder& holder) {
 void LoadTopicTextA(ByteSource& in, ITgroupProgramTopic& topic) {
   const char* text = in.Text();
   if (!in.ok()) return;
-  // Built without an exception to catch: on the Windows build a bad_alloc
-  // caught here came back with the source's register lost.
-  const std::size_t length = std::strlen(text);
-  std::unique_ptr<char[]> marked(new (std::nothrow) char[length + 2]);
-  if (marked == nullptr) return in.OutOfMemory();
-  std::memcpy(marked.get(), text, length);
-  marked[length] = '?';
-  marked[length + 1] = '\0';
-  topic.SetTopicTextA(marked.get());
+  std::string marked;
+  if (!TryInsert([&] { marked.assign(text).push_back('?'); })) return in.OutOfMemory();
+  topic.SetTopicTextA(marked.c_str());
   if (std::strcmp(topic.GetTopicTextA(), text) != 0) in.OutOfMemory();
 }
 

@@ -802,12 +802,6 @@ void Exhaust(const Row& row, bool sticky) {
 }
 
 TEST_P(AllocFailure, FailsCleanlyAtEveryAllocation) {
-#if defined(_WIN32) && defined(__i386__)
-  // On the x86 Windows build a bad_alloc thrown while the matcher merges its
-  // automata (after an earlier row's failures) is not caught and terminates:
-  // open, the row stays out there until it is found.
-  if (std::string(GetParam().name) == "IsMatchPatternMerging") GTEST_SKIP() << "terminates on x86 Windows";
-#endif
   Exhaust(GetParam(), false);
   Exhaust(GetParam(), true);
 }

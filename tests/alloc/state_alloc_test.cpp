@@ -82,13 +82,8 @@ void Fill(qz::CDataCenterObject& dc) {
   group->AddRelatedItem(6, "item");
   dc.AddOfficialAccount(23);
   dc.AddOfficialAccountMsg(23, 1, 2)->SetAccountMsgText1("pushed");
-#if !(defined(_WIN32) && defined(__i386__))
-  // On the x86 Windows build a bad_alloc thrown inside the C++ library's
-  // own code (a std::string past its inline capacity, as a pattern is) is
-  // not caught, and terminates: open, so these stay out there.
   dc.AddMatchPattern("http://example.invalid/*");
   dc.SetMatchPatternVariable("$u", "user");
-#endif
   // Chat messages with texts in place and on the heap, sparse numbers and
   // texts, a flag that sets another, extension data and relations.
   ISingleMsg* single = dc.AddSingleMsg(25, dc.MakeSingleMsgKey(25, 1));
