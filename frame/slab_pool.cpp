@@ -7,30 +7,9 @@ namespace qz {
 
 namespace {
 
-// What a room starts with: its slab's address, padded so that the record
-// after it is 8-byte aligned on 32-bit targets too.
-constexpr std::size_t kRoomHeader = 8;
-
 constexpr std::size_t RoundUp8(std::size_t bytes) { return (bytes + 7) & ~std::size_t{7}; }
 
 }  // namespace
-
-// A slab's header; its rooms follow it. A room is free when it is on
-// `free` (its record bytes then hold the next free room) or beyond
-// `bumped` (never handed out yet).
-struct CSlabPool::Slab {
-  CSlabPool* owner;  // null once the pool is gone
-  Slab* prev;
-  Slab* next;
-  unsigned char* free;
-  uint32_t live;
-  uint32_t rooms;
-  uint32_t bumped;
-  uint32_t room_bytes;
-
-  unsigned char* Room(uint32_t i) { return reinterpret_cast<unsigned char*>(this + 1) + std::size_t{i} * room_bytes; }
-  bool HasRoom() const { return free != nullptr || bumped < rooms; }
-};
 
 CSlabPool::CSlabPool(std::size_t recordBytes) noexcept : room_bytes_(kRoomHeader + RoundUp8(recordBytes)) {}
 
@@ -80,7 +59,7 @@ CSlabPool::Slab* CSlabPool::NewSlab(std::size_t rooms) noexcept {
   return slab;
 }
 
-void* CSlabPool::Allocate(std::size_t expected) noexcept {
+void* CSlabPool::AllocateSlowly(std::size_t expected) noexcept {
   Slab* slab = avail_;
   if (slab == nullptr) {
     // Growing by an eighth of what the pool holds keeps the unused tail of

@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -43,7 +44,19 @@ class CSlabPool {
   // `expected` is how many records the caller is about to make, this one
   // included (a restore knows); 0 lets the pool size a new slab from how
   // many records it holds, so that an unused tail stays a small part.
-  void* Allocate(std::size_t expected = 0) noexcept;
+  void* Allocate(std::size_t expected = 0) noexcept {
+    // The common case inline: the first slab with room has never handed
+    // out its next room.
+    Slab* slab = avail_;
+    if (slab != nullptr && slab->free == nullptr && slab->bumped + 1 < slab->rooms) {
+      unsigned char* room = slab->Room(slab->bumped++);
+      std::memcpy(room, &slab, sizeof slab);
+      ++slab->live;
+      ++live_;
+      return room + kRoomHeader;
+    }
+    return AllocateSlowly(expected);
+  }
   // Takes back the room of a record already destroyed.
   static void Release(void* room) noexcept;
 
@@ -52,8 +65,28 @@ class CSlabPool {
   std::size_t slabs() const { return slab_count_; }
 
  private:
-  struct Slab;
+  // What a room starts with: its slab's address, padded so that the record
+  // after it is 8-byte aligned on 32-bit targets too.
+  static constexpr std::size_t kRoomHeader = 8;
 
+  // A slab's header; its rooms follow it. A room is free when it is on
+  // `free` (its record bytes then hold the next free room) or beyond
+  // `bumped` (never handed out yet).
+  struct Slab {
+    CSlabPool* owner;  // null once the pool is gone
+    Slab* prev;
+    Slab* next;
+    unsigned char* free;
+    uint32_t live;
+    uint32_t rooms;
+    uint32_t bumped;
+    uint32_t room_bytes;
+
+    unsigned char* Room(uint32_t i) { return reinterpret_cast<unsigned char*>(this + 1) + std::size_t{i} * room_bytes; }
+    bool HasRoom() const { return free != nullptr || bumped < rooms; }
+  };
+
+  void* AllocateSlowly(std::size_t expected) noexcept;
   Slab* NewSlab(std::size_t rooms) noexcept;
   static void Link(Slab*& list, Slab* slab) noexcept;
   static void Unlink(Slab*& list, Slab* slab) noexcept;
