@@ -167,7 +167,7 @@ uint64_t ByteSource::SlowVarint() {
   return 0;
 }
 
-const char* ByteSource::Text(std::size_t& length) {
+const char* ByteSource::SlowText(std::size_t& length) {
   length = Int<uint32_t>();
   if (!ok()) return "";
   if (length >= left()) {

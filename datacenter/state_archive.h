@@ -239,7 +239,23 @@ class ByteSource {
     return Text(length);
   }
   // The same, with its length.
-  const char* Text(std::size_t& length);
+  const char* Text(std::size_t& length) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Most texts are short and lie well inside the snapshot: checked here
+    // in two words, the rest by the full reading.
+    if (left() >= 4 + 16) {
+      uint32_t n;
+      std::memcpy(&n, at_, sizeof n);
+      const char* chars = reinterpret_cast<const char*>(at_ + 4);
+      if (n < 16 && chars[n] == '\0' && !HasZeroBelow(chars, n)) {
+        at_ += 4 + n + 1;
+        length = n;
+        return chars;
+      }
+    }
+#endif
+    return SlowText(length);
+  }
   // A list's count, refused when even `minEntryBytes` per entry would not
   // fit in what is left (a forged count must not size an allocation).
   uint32_t Count(std::size_t minEntryBytes) {
@@ -256,6 +272,21 @@ class ByteSource {
 
  private:
   uint64_t SlowVarint();
+  const char* SlowText(std::size_t& length);
+  // Whether one of the first `n` (below 16) of the 16 bytes at `chars` is 0.
+  static bool HasZeroBelow(const char* chars, uint32_t n) {
+    uint64_t words[2];
+    std::memcpy(words, chars, sizeof words);
+    // The bytes from n on are made 0xFF, so that only a zero below n shows.
+    if (n < 8) {
+      words[0] |= ~((uint64_t{1} << (8 * n)) - 1);
+      words[1] = ~uint64_t{0};
+    } else {
+      words[1] |= ~((uint64_t{1} << (8 * (n - 8))) - 1);
+    }
+    constexpr uint64_t kLows = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    return (((words[0] - kLows) & ~words[0]) | ((words[1] - kLows) & ~words[1])) & kHighs;
+  }
 
   const uint8_t* at_;
   const uint8_t* end_;

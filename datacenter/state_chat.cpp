@@ -444,8 +444,10 @@ bool ReadMember(ByteSource& in, ChatMsgBody& body, int index) {
     if constexpr (std::is_same<M, CInlineText>::value) {
       std::size_t length;
       const char* text = in.Text(length);
+      if (!in.ok()) return;
       // Most texts lie well inside the snapshot, with 16 bytes to read.
-      if (in.ok()) kept = in.left() + length + 1 >= 16 ? (body.*at).AssignFromBuffer(text, length) : (body.*at).Assign(text, length);
+      const bool roomy = in.left() + length + 1 >= 16;
+      kept = roomy ? (body.*at).AssignFromBuffer(text, length) : (body.*at).Assign(text, length);
     } else {
       const M value = ReadValue<M>(in);
       if (in.ok()) body.*at = value;
@@ -454,16 +456,23 @@ bool ReadMember(ByteSource& in, ChatMsgBody& body, int index) {
   return kept;
 }
 
-// The same for each member index known when compiled (the walk folds to
-// that member's code alone), so that a message's members are read through
-// one table look-up each.
-using MemberReader = bool (*)(ByteSource&, ChatMsgBody&);
-template <int M>
-DC_STATE_FLATTEN bool ReadMemberAt(ByteSource& in, ChatMsgBody& body) {
-  return ReadMember(in, body, M);
+// The same with the index known where it is compiled: the walk folds to
+// that member's code alone, and a switch over the indexes reads any member
+// without a call.
+constexpr int kReadableMembers = 8;
+inline bool ReadMemberSwitch(ByteSource& in, ChatMsgBody& body, int index) {
+  switch (index) {
+    case 0: return ReadMember(in, body, 0);
+    case 1: return ReadMember(in, body, 1);
+    case 2: return ReadMember(in, body, 2);
+    case 3: return ReadMember(in, body, 3);
+    case 4: return ReadMember(in, body, 4);
+    case 5: return ReadMember(in, body, 5);
+    case 6: return ReadMember(in, body, 6);
+    case 7: return ReadMember(in, body, 7);
+    default: return true;
+  }
 }
-constexpr MemberReader kMemberReaders[] = {&ReadMemberAt<0>, &ReadMemberAt<1>, &ReadMemberAt<2>, &ReadMemberAt<3>,
-                                           &ReadMemberAt<4>, &ReadMemberAt<5>, &ReadMemberAt<6>, &ReadMemberAt<7>};
 
 }  // namespace
 
@@ -515,7 +524,7 @@ const CStateCodec::ChatLayout& CStateCodec::LayoutOf() {
       if (members > 1 || (members == 1) == (idsOf[i] != 0)) placed = false;
       // A member beyond the readers' table would go unread: such a body
       // takes the accessors' walk.
-      if (member >= static_cast<int>(sizeof kMemberReaders / sizeof kMemberReaders[0])) {
+      if (member >= kReadableMembers) {
         placed = false;
         member = -1;
       }
@@ -694,7 +703,7 @@ DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_
     if (bit == kTimeField) {
       msg.body_.message_time = time + static_cast<uint64_t>(UnZigZag(ReadVarint(in)));
     } else if (table.memberOf[bit] >= 0) {
-      if (!kMemberReaders[table.memberOf[bit]](in, msg.body_)) return in.OutOfMemory();
+      if (!ReadMemberSwitch(in, msg.body_, table.memberOf[bit])) return in.OutOfMemory();
     } else if (table.kind[bit] == FieldKind::kText) {
       const char* text = in.Text();
       if (in.ok() && !msg.fields_.SetText(table.idOf[bit], text)) return in.OutOfMemory();

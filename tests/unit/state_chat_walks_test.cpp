@@ -185,3 +185,48 @@ TEST(StateChatWalksTest, FlagThatSetsAnotherComesBackAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text is its length, its bytes and a NUL, and holds no NUL before that:
+// read alike whether the snapshot goes on long after it or ends with it
+// (short texts well inside a snapshot are checked a word at a time).
+TEST(StateByteSource, TextsAreReadAndRefusedAlikeAtEveryLength) {
+  for (uint32_t length = 0; length <= 20; ++length) {
+    for (std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{40}}) {
+      for (int nulAt = -1; nulAt < static_cast<int>(length); ++nulAt) {
+        std::string bytes(4, '\0');
+        for (int b = 0; b < 4; ++b) bytes[b] = static_cast<char>(length >> (8 * b));
+        std::string text(length, 'a');
+        if (nulAt >= 0) text[nulAt] = '\0';
+        bytes += text;
+        bytes += '\0';
+        bytes += std::string(after, 'z');
+        ByteSource in(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        std::size_t read = 99;
+        const char* chars = in.Text(read);
+        SCOPED_TRACE(testing::Message() << "length " << length << ", NUL at " << nulAt << ", " << after << " after");
+        if (nulAt >= 0) {
+          EXPECT_EQ(in.result(), DC_E_STATE_MALFORMED);
+          EXPECT_STREQ(chars, "");
+        } else {
+          ASSERT_TRUE(in.ok());
+          EXPECT_EQ(read, length);
+          EXPECT_EQ(std::string(chars), text);
+          EXPECT_EQ(in.left(), after);
+        }
+      }
+    }
+  }
+  // A terminator missing where the length says, or a length past the end.
+  const uint8_t unterminated[] = {3, 0, 0, 0, 'a', 'b', 'c', 'd', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  ByteSource in(unterminated, sizeof unterminated);
+  in.Text();
+  EXPECT_EQ(in.result(), DC_E_STATE_MALFORMED);
+  const uint8_t past[] = {30, 0, 0, 0, 'a', 0};
+  ByteSource short_in(past, sizeof past);
+  short_in.Text();
+  EXPECT_EQ(short_in.result(), DC_E_STATE_MALFORMED);
+}
+
+}  // namespace
