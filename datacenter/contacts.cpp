@@ -161,7 +161,7 @@ IFriendUser* CDataCenterImpl::AddFriend(uint32_t groupId, uint32_t userId) {
     known->SetGroupID(groupId);
     return known;
   }
-  std::unique_ptr<CFriendUser> user = MakeOwned<CFriendUser>(userId);
+  std::unique_ptr<CFriendUser> user = friend_pool_.New(0, userId);
   if (user != nullptr) user->SetGroupID(groupId);
   CFriendUser* added = StoreOwned(friends_, userId, std::move(user));
   if (added != nullptr && !friend_index_.Add(*added)) {

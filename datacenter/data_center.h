@@ -24,6 +24,7 @@
 #include "datacenter/text_multiset.h"
 #include "frame/btree_map.h"
 #include "frame/clock.h"
+#include "frame/slab_pool.h"
 #include "frame/text.h"
 #include "groups/official_account.h"
 #include "groups/stage_property_info.h"
@@ -339,6 +340,7 @@ class CDataCenterImpl : public IDataCenter {
   uint32_t current_company_id_ = 0;
   std::map<uint32_t, std::unique_ptr<CFriendGroup>> friend_groups_;
   CFriendIndex friend_index_;  // told of every change to the records below
+  CRecordPool<CFriendUser> friend_pool_;  // the rooms of the records below
   CFriendIndex::Store friends_;  // friends and strangers
   BTreeMap<uint32_t, std::unique_ptr<CWatchingUser>> watching_users_;
   // Records whose entry RemoveWatchingUser dropped: a host may still hold

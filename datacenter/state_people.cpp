@@ -25,16 +25,28 @@ void SaveKeyed(Out& out, const char* name, Store& store) {
   out.EndArray();
 }
 
+// A record of a store, on the heap or in the store's pool (sized for the
+// `expected` records still to come).
+template <class R>
+std::unique_ptr<R> NewRecord(std::nullptr_t, uint32_t key, std::size_t) {
+  return MakeOwned<R>(key);
+}
+template <class R>
+std::unique_ptr<R> NewRecord(CRecordPool<R>* pool, uint32_t key, std::size_t expected) {
+  return pool->New(expected, key);
+}
+
 // Reads what SaveKeyed wrote into the empty `store`, entries appended in key
-// order; `made` sees each record once it is filed.
-template <class R, class Store, class Made>
-void LoadKeyed(ByteSource& in, Store& store, Made made) {
+// order; `made` sees each record once it is filed. A store whose records
+// live in a pool names it.
+template <class R, class Store, class Made, class Pool = std::nullptr_t>
+void LoadKeyed(ByteSource& in, Store& store, Made made, Pool pool = nullptr) {
   AscendingKeys<uint32_t> keys;
   const uint32_t count = in.Count(4);
   for (uint32_t i = 0; i < count && in.ok(); ++i) {
     const uint32_t key = in.Int<uint32_t>();
     if (!keys.Next(in, key)) return;
-    std::unique_ptr<R> record = MakeOwned<R>(key);
+    std::unique_ptr<R> record = NewRecord<R>(pool, key, count - i);
     if (record == nullptr) return in.OutOfMemory();
     ReadFields<R>(in, *record);
     if (!in.ok()) return;
@@ -115,7 +127,7 @@ void CStateCodec::LoadPeople(ByteSource& in, CDataCenterImpl& dc) {
     if (in.ok() && !TryInsert([&] { dc.friend_groups_.emplace_hint(dc.friend_groups_.end(), key, std::move(group)); }))
       return in.OutOfMemory();
   }
-  LoadKeyed<CFriendUser>(in, dc.friends_, [](CFriendUser&) {});
+  LoadKeyed<CFriendUser>(in, dc.friends_, [](CFriendUser&) {}, &dc.friend_pool_);
   // The counts and group lists are built once, over the whole store; from
   // then on every record tells the index of its changes.
   if (in.ok() && !dc.friend_index_.Rebuild(dc.friends_)) return in.OutOfMemory();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "dc/People.h"
+#include "frame/slab_pool.h"
 #include "frame/text.h"
 #include "people/user_record.h"
 
@@ -31,7 +32,11 @@ class CFriendUserListener {
 
 class CFriendUser final : public CUserRecord<IFriendUser, true> {
  public:
-  explicit CFriendUser(uint32_t userId) : CUserRecord(userId), store_key_(userId) {}
+  // The friend store keeps its records in a pool of its own: a hundred
+  // thousand contacts are a few hundred allocations, not a hundred thousand.
+  DC_RECORD_IN_SLAB_POOL
+
+  explicit CFriendUser(uint32_t userId) noexcept : CUserRecord(userId), store_key_(userId) {}
 
   // The id the store files the record under: the one it was made with,
   // whatever SetUserID later says.

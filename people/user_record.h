@@ -25,7 +25,7 @@ constexpr uint8_t kInitialUserStatus = 6;
 template <typename I, bool kHasMark>
 class CUserRecord : public I {
  public:
-  explicit CUserRecord(uint32_t userId = 0) : user_id_(userId) {}
+  explicit CUserRecord(uint32_t userId = 0) noexcept : user_id_(userId) {}
 
   uint32_t STDMETHODCALLTYPE GetUserID() override { return user_id_; }
   void STDMETHODCALLTYPE SetUserID(uint32_t userId) override { user_id_ = userId; }
