@@ -219,6 +219,12 @@ class ByteSource {
   // tenth 0 or 1. Most are one byte (a key's step, a mask, a kind).
   uint64_t Varint() {
     if (at_ != end_ && *at_ < 0x80) return *at_++;
+    if (left() >= 2 && at_[1] < 0x80) {
+      // Two bytes: a time's step, a sequence after a gap.
+      const uint64_t value = (at_[0] & 0x7Fu) | uint64_t{at_[1]} << 7;
+      at_ += 2;
+      return value;
+    }
     return SlowVarint();
   }
   bool Bool() {

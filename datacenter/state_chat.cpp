@@ -698,7 +698,9 @@ DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_
   }
   const unsigned sparse = BitCount(fields & table.sparse);
   if (sparse > 0 && !msg.fields_.Reserve(msg.fields_.Count() + sparse)) return in.OutOfMemory();
-  for (uint64_t rest = fields; rest != 0 && in.ok(); rest &= rest - 1) {
+  // A failed read stops nothing here: later reads give zeros, and every
+  // value is stored only while the reading holds.
+  for (uint64_t rest = fields; rest != 0; rest &= rest - 1) {
     const unsigned bit = LowestBit(rest);
     if (bit == kTimeField) {
       msg.body_.message_time = time + static_cast<uint64_t>(UnZigZag(ReadVarint(in)));
