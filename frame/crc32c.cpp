@@ -103,6 +103,9 @@ constexpr int kShortLog2 = 8;
 constexpr ZeroShift kLongShift(kLongLog2);
 constexpr ZeroShift kShortShift(kShortLog2);
 
+// How far ahead of each chain its bytes are asked for.
+constexpr std::size_t kAhead = 2048;
+
 // Feeds whole blocks of three parts of 2^log2Part bytes; leaves the rest.
 template <int kLog2Part>
 __attribute__((target("sse4.2"))) inline uint32_t ThreeChains(uint32_t crc, const uint8_t*& p, std::size_t& size,
@@ -113,6 +116,14 @@ __attribute__((target("sse4.2"))) inline uint32_t ThreeChains(uint32_t crc, cons
     uint32_t b = 0;
     uint32_t c = 0;
     for (std::size_t i = 0; i < kPart; i += sizeof(Word)) {
+      // A snapshot is far larger than the caches and read once: the three
+      // places ahead are asked for explicitly, a cache line at a time, so
+      // that the chains do not wait on memory as often.
+      if (kPart >= 4 * kAhead && i % 64 == 0) {
+        __builtin_prefetch(p + i + kAhead);
+        __builtin_prefetch(p + kPart + i + kAhead);
+        __builtin_prefetch(p + 2 * kPart + i + kAhead);
+      }
       a = Step(a, p + i);
       b = Step(b, p + kPart + i);
       c = Step(c, p + 2 * kPart + i);
