@@ -42,7 +42,7 @@ TEST(Crc32c, EveryShortLengthAndAlignmentMatchesTheTableLoop) {
 // Around the multiples of the long and the short blocks, up to several long
 // blocks with short blocks and single words left over.
 TEST(Crc32c, LongLengthsMatchTheTableLoop) {
-  const std::vector<uint8_t> bytes = Bytes((1u << 20) + 64);
+  const std::vector<uint8_t> bytes = Bytes((1u << 20) + 128);  // the longest size at the largest offset
   std::vector<std::size_t> sizes = {64 * 1024, 64 * 1024 + 13, 1u << 20, (1u << 20) + 63};
   for (std::size_t blocks = 1; blocks <= 4; ++blocks) {
     for (std::size_t extra : {std::size_t{0}, std::size_t{3 * 256}, std::size_t{3 * 256 * 5 + 7}}) {
