@@ -1,6 +1,7 @@
 #include "frame/crc32c.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -60,7 +61,7 @@ __attribute__((target("sse4.2"))) inline uint32_t Step(uint32_t crc, const uint8
 // 0). A part's bytes can therefore be summed from 0 while the part before it
 // is still running, and the register moved on afterwards. Moving a register
 // on by a fixed number of zero bytes is a 32x32 matrix over GF(2), kept as
-// four tables of 256 columns sums, one per byte of the register.
+// four tables of 256 column sums, one per byte of the register.
 struct ZeroShift {
   std::array<std::array<uint32_t, 256>, 4> t{};
 
@@ -119,10 +120,13 @@ __attribute__((target("sse4.2"))) inline uint32_t ThreeChains(uint32_t crc, cons
       // A snapshot is far larger than the caches and read once: the three
       // places ahead are asked for explicitly, a cache line at a time, so
       // that the chains do not wait on memory as often.
+      // (Addresses as numbers: the last block's may lie past the input,
+      // which a prefetch may name but a pointer may not.)
       if (kPart >= 4 * kAhead && i % 64 == 0) {
-        __builtin_prefetch(p + i + kAhead);
-        __builtin_prefetch(p + kPart + i + kAhead);
-        __builtin_prefetch(p + 2 * kPart + i + kAhead);
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p) + i + kAhead;
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+        __builtin_prefetch(reinterpret_cast<const void*>(at + kPart));
+        __builtin_prefetch(reinterpret_cast<const void*>(at + 2 * kPart));
       }
       a = Step(a, p + i);
       b = Step(b, p + kPart + i);
