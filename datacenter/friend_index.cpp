@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "frame/alloc.h"
 
@@ -70,14 +73,80 @@ void CFriendIndex::Invalidate() noexcept {
   valid_ = false;
 }
 
+// The store comes in ascending key, so a stable sort of its records by group
+// id alone gives the filings in (group id, key) order: the member map is then
+// filled by appending at its end, and each group's tallies are counted over
+// its run, instead of a descent and two hash updates per record. The sort is
+// a byte-wise radix pass over the group id, skipping the bytes that every
+// record shares (most clients' group ids differ in their low byte only).
 bool CFriendIndex::Rebuild(const Store& store) noexcept {
   Clear();
+  struct Filing {
+    uint64_t key;  // MemberKey(group id, store key)
+    CFriendUser* user;
+    uint8_t status;  // read once, while the record is at hand
+  };
+  const std::size_t capacity = store.size();
+  std::unique_ptr<Filing[]> buffers(new (std::nothrow) Filing[2 * capacity + 1]);
+  if (buffers == nullptr) {
+    Invalidate();
+    return false;
+  }
+  Filing* filings = buffers.get();
+  Filing* spare = filings + capacity;
+  uint32_t histogram[4][256] = {};
+  std::size_t count = 0;
   for (const auto& entry : store) {
-    if (entry.second != nullptr && !Add(*entry.second)) {
+    CFriendUser* user = entry.second.get();
+    if (user == nullptr) continue;
+    const uint32_t groupId = user->GroupId();
+    for (int byte = 0; byte < 4; ++byte) ++histogram[byte][(groupId >> (8 * byte)) & 0xFFu];
+    filings[count++] = Filing{MemberKey(groupId, user->StoreKey()), user, user->Status()};
+  }
+  for (int byte = 0; byte < 4 && count > 0; ++byte) {
+    const uint32_t* counts = histogram[byte];
+    const int shift = 32 + 8 * byte;
+    if (counts[(filings[0].key >> shift) & 0xFFu] == count) continue;  // one value: order kept
+    std::size_t starts[256];
+    std::size_t at = 0;
+    for (int digit = 0; digit < 256; ++digit) {
+      starts[digit] = at;
+      at += counts[digit];
+    }
+    for (std::size_t i = 0; i < count; ++i) spare[starts[(filings[i].key >> shift) & 0xFFu]++] = filings[i];
+    std::swap(filings, spare);
+  }
+
+  // Statuses seen in the current group's run, with their counts.
+  uint32_t inRun[256] = {};
+  uint8_t seen[256];
+  for (std::size_t first = 0; first < count;) {
+    const uint32_t groupId = static_cast<uint32_t>(filings[first].key >> 32);
+    std::size_t seenCount = 0;
+    std::size_t end = first;
+    for (; end < count && (filings[end].key >> 32) == groupId; ++end) {
+      const uint8_t status = filings[end].status;
+      if (inRun[status]++ == 0) seen[seenCount++] = status;
+      if (members_.try_emplace(filings[end].key, filings[end].user).first == members_.end()) {
+        Invalidate();
+        return false;
+      }
+    }
+    const bool tallied = TryInsert([&] {
+      tallies_.emplace(TallyKey(groupId, kWholeGroup), static_cast<uint32_t>(end - first));
+      for (std::size_t i = 0; i < seenCount; ++i) tallies_.emplace(TallyKey(groupId, seen[i]), inRun[seen[i]]);
+    });
+    for (std::size_t i = 0; i < seenCount; ++i) {
+      by_status_[seen[i]] += inRun[seen[i]];
+      inRun[seen[i]] = 0;
+    }
+    if (!tallied) {
       Invalidate();
       return false;
     }
+    first = end;
   }
+  size_ = static_cast<uint32_t>(count);
   return true;
 }
 

@@ -325,13 +325,15 @@ void WriteFields(Out& out, Obj& record) {
 
 // The same fields read back into `record` through its setters. A setter has
 // no failure result: one that could not keep the value (a text copy without
-// memory) is caught by reading the field back, and fails the restore.
+// memory) is caught by reading the field back, and fails the restore. A field
+// that already reads as saved (most fields of most records keep their
+// defaults) is left alone: its setter could only store what is there.
 template <class R, class Obj>
 void ReadFields(ByteSource& in, Obj& record) {
   R::VisitFields([&](const char*, auto get, auto set) {
     using T = decltype((record.*get)());
     const T value = in.Read<T>();
-    if (!in.ok()) return;
+    if (!in.ok() || FieldValuesEqual((record.*get)(), value)) return;
     (record.*set)(value);
     if (!FieldValuesEqual((record.*get)(), value)) in.OutOfMemory();
   });

@@ -127,11 +127,12 @@ void CStateCodec::LoadPeople(ByteSource& in, CDataCenterImpl& dc) {
     if (in.ok() && !TryInsert([&] { dc.friend_groups_.emplace_hint(dc.friend_groups_.end(), key, std::move(group)); }))
       return in.OutOfMemory();
   }
-  LoadKeyed<CFriendUser>(in, dc.friends_, [](CFriendUser&) {}, &dc.friend_pool_);
-  // The counts and group lists are built once, over the whole store; from
-  // then on every record tells the index of its changes.
+  // Each record tells the index of its changes from now on (listening while
+  // the record is at hand, rather than in a walk of its own); the counts and
+  // group lists are built once, over the whole store.
+  LoadKeyed<CFriendUser>(
+      in, dc.friends_, [&](CFriendUser& user) { user.Listen(&dc.friend_index_); }, &dc.friend_pool_);
   if (in.ok() && !dc.friend_index_.Rebuild(dc.friends_)) return in.OutOfMemory();
-  for (auto&& entry : dc.friends_) entry.second->Listen(&dc.friend_index_);
   LoadKeyed<CQZUser>(in, dc.colleagues_, [](CQZUser&) {});
   LoadKeyed<CWatchingUser>(in, dc.watching_users_, [](CWatchingUser&) {});
   // Every listed watching user has its room among the retired ones, which

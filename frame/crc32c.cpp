@@ -1,6 +1,7 @@
 #include "frame/crc32c.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -31,28 +32,116 @@ struct Tables {
 };
 constexpr Tables kTables;
 
-uint32_t SoftwareCrc32c(uint32_t crc, const uint8_t* p, std::size_t size);
-
 #ifdef DC_CRC32C_HARDWARE
 // The processor's own CRC-32C instruction (SSE 4.2, every x86 processor of
 // the last fifteen years): about ten times the table loop, which matters
-// when a snapshot is hundreds of megabytes.
+// when a snapshot is hundreds of megabytes. Its result takes three cycles to
+// come back but a new one can start every cycle, so one chain of
+// instructions runs at a third of the speed the processor could give: long
+// inputs are cut into three parts fed as three independent chains, and the
+// three checksums joined afterwards (below).
+#if defined(__x86_64__)
+using Word = uint64_t;
+__attribute__((target("sse4.2"))) inline uint32_t Step(uint32_t crc, const uint8_t* p) {
+  Word word;
+  std::memcpy(&word, p, sizeof word);
+  return static_cast<uint32_t>(_mm_crc32_u64(crc, word));
+}
+#else
+using Word = uint32_t;
+__attribute__((target("sse4.2"))) inline uint32_t Step(uint32_t crc, const uint8_t* p) {
+  Word word;
+  std::memcpy(&word, p, sizeof word);
+  return _mm_crc32_u32(crc, word);
+}
+#endif
+
+// The checksum is linear: the register after a part fed from register r is
+// (r moved on by the part's length in zero bytes) ^ (the part's checksum from
+// 0). A part's bytes can therefore be summed from 0 while the part before it
+// is still running, and the register moved on afterwards. Moving a register
+// on by a fixed number of zero bytes is a 32x32 matrix over GF(2), kept as
+// four tables of 256 column sums, one per byte of the register.
+struct ZeroShift {
+  std::array<std::array<uint32_t, 256>, 4> t{};
+
+  uint32_t operator()(uint32_t crc) const {
+    return t[0][crc & 0xFFu] ^ t[1][(crc >> 8) & 0xFFu] ^ t[2][(crc >> 16) & 0xFFu] ^ t[3][crc >> 24];
+  }
+
+  // Moves a register on by 2^log2Bytes zero bytes.
+  constexpr explicit ZeroShift(int log2Bytes) {
+    // The matrix's columns: where each single bit of the register goes.
+    std::array<uint32_t, 32> column{};
+    for (int bit = 0; bit < 32; ++bit) {
+      const uint32_t crc = 1u << bit;
+      column[bit] = (crc >> 8) ^ kTables.t[0][crc & 0xFFu];  // one zero byte
+    }
+    for (int i = 0; i < log2Bytes; ++i) {  // twice as many, by squaring
+      std::array<uint32_t, 32> squared{};
+      for (int bit = 0; bit < 32; ++bit) squared[bit] = Apply(column, column[bit]);
+      column = squared;
+    }
+    for (int byte = 0; byte < 4; ++byte) {
+      for (uint32_t value = 0; value < 256; ++value) t[byte][value] = Apply(column, value << (8 * byte));
+    }
+  }
+
+ private:
+  static constexpr uint32_t Apply(const std::array<uint32_t, 32>& column, uint32_t crc) {
+    uint32_t moved = 0;
+    for (int bit = 0; bit < 32; ++bit) {
+      if ((crc >> bit) & 1u) moved ^= column[bit];
+    }
+    return moved;
+  }
+};
+
+// Parts of 8 KiB for the bulk of a long input and of 256 bytes for what is
+// left of it: joining costs two table steps, small beside either part.
+constexpr int kLongLog2 = 13;
+constexpr int kShortLog2 = 8;
+constexpr ZeroShift kLongShift(kLongLog2);
+constexpr ZeroShift kShortShift(kShortLog2);
+
+// How far ahead of each chain its bytes are asked for.
+constexpr std::size_t kAhead = 2048;
+
+// Feeds whole blocks of three parts of 2^log2Part bytes; leaves the rest.
+template <int kLog2Part>
+__attribute__((target("sse4.2"))) inline uint32_t ThreeChains(uint32_t crc, const uint8_t*& p, std::size_t& size,
+                                                             const ZeroShift& shift) {
+  constexpr std::size_t kPart = std::size_t{1} << kLog2Part;
+  for (; size >= 3 * kPart; p += 3 * kPart, size -= 3 * kPart) {
+    uint32_t a = crc;
+    uint32_t b = 0;
+    uint32_t c = 0;
+    for (std::size_t i = 0; i < kPart; i += sizeof(Word)) {
+      // A snapshot is far larger than the caches and read once: the three
+      // places ahead are asked for explicitly, a cache line at a time, so
+      // that the chains do not wait on memory as often.
+      // (Addresses as numbers: the last block's may lie past the input,
+      // which a prefetch may name but a pointer may not.)
+      if (kPart >= 4 * kAhead && i % 64 == 0) {
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p) + i + kAhead;
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+        __builtin_prefetch(reinterpret_cast<const void*>(at + kPart));
+        __builtin_prefetch(reinterpret_cast<const void*>(at + 2 * kPart));
+      }
+      a = Step(a, p + i);
+      b = Step(b, p + kPart + i);
+      c = Step(c, p + 2 * kPart + i);
+    }
+    crc = shift(shift(a) ^ b) ^ c;
+  }
+  return crc;
+}
+
 __attribute__((target("sse4.2"))) uint32_t HardwareCrc32c(uint32_t crc, const uint8_t* p, std::size_t size) {
   crc = ~crc;
-#if defined(__x86_64__)
-  uint64_t wide = crc;
-  for (; size >= 8; p += 8, size -= 8) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    wide = _mm_crc32_u64(wide, word);
-  }
-  crc = static_cast<uint32_t>(wide);
-#endif
-  for (; size >= 4; p += 4, size -= 4) {
-    uint32_t word;
-    std::memcpy(&word, p, sizeof word);
-    crc = _mm_crc32_u32(crc, word);
-  }
+  crc = ThreeChains<kLongLog2>(crc, p, size, kLongShift);
+  crc = ThreeChains<kShortLog2>(crc, p, size, kShortShift);
+  for (; size >= sizeof(Word); p += sizeof(Word), size -= sizeof(Word)) crc = Step(crc, p);
   for (; size > 0; ++p, --size) crc = _mm_crc32_u8(crc, *p);
   return ~crc;
 }
@@ -70,12 +159,11 @@ uint32_t Crc32c(uint32_t crc, const void* bytes, std::size_t size) {
 #ifdef DC_CRC32C_HARDWARE
   if (HasHardwareCrc32c()) return HardwareCrc32c(crc, p, size);
 #endif
-  return SoftwareCrc32c(crc, p, size);
+  return Crc32cPortable(crc, p, size);
 }
 
-namespace {
-
-uint32_t SoftwareCrc32c(uint32_t crc, const uint8_t* p, std::size_t size) {
+uint32_t Crc32cPortable(uint32_t crc, const void* bytes, std::size_t size) {
+  const auto* p = static_cast<const uint8_t*>(bytes);
   const auto& t = kTables.t;
   crc = ~crc;
   while (size >= 8) {
@@ -90,7 +178,5 @@ uint32_t SoftwareCrc32c(uint32_t crc, const uint8_t* p, std::size_t size) {
   while (size-- > 0) crc = (crc >> 8) ^ t[0][(crc ^ *p++) & 0xFFu];
   return ~crc;
 }
-
-}  // namespace
 
 }  // namespace qz

@@ -13,6 +13,10 @@ namespace qz {
 // checksum of a whole is the checksum of its pieces fed in order.
 uint32_t Crc32c(uint32_t crc, const void* bytes, std::size_t size);
 
+// The same checksum by table lookups alone, which Crc32c falls back to on a
+// processor without a CRC-32C instruction.
+uint32_t Crc32cPortable(uint32_t crc, const void* bytes, std::size_t size);
+
 }  // namespace qz
 
 #endif  // DATACENTER_FRAME_CRC32C_H_

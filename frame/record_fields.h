@@ -82,7 +82,11 @@ template <class T>
 inline bool FieldValuesEqual(T a, T b) {
   return a == b;
 }
-inline bool FieldValuesEqual(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+// The first characters decide most comparisons (an unset text against an
+// unset one) without a call.
+inline bool FieldValuesEqual(const char* a, const char* b) {
+  return a[0] == b[0] && (a[0] == '\0' || std::strcmp(a + 1, b + 1) == 0);
+}
 // Doubles by their bits: a NaN the host stored is the same NaN read back.
 inline bool FieldValuesEqual(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

@@ -67,8 +67,11 @@ class CUserRecord : public I {
   uint32_t user_id_;
   uint8_t status_ = kInitialUserStatus;
   bool marked_ = false;
-  CText account_;
-  CText nickname_;
+  // Every contact has an account and a nickname, most of them short: kept
+  // in place, a store of a hundred thousand contacts reads and restores
+  // without two allocations per record.
+  CInlineText account_;
+  CInlineText nickname_;
   CText info_text_;
   CText other_text_;
 };
