@@ -328,14 +328,28 @@ void WriteFields(Out& out, Obj& record) {
 // memory) is caught by reading the field back, and fails the restore. A field
 // that already reads as saved (most fields of most records keep their
 // defaults) is left alone: its setter could only store what is there.
+//
+// A failed setter keeps the old value, which differs from the saved one: a
+// text that was empty and is still empty after the setter failed, and one
+// that was empty and is not now took the saved text, without comparing it
+// whole (most texts restored are set over an empty one).
 template <class R, class Obj>
 void ReadFields(ByteSource& in, Obj& record) {
   R::VisitFields([&](const char*, auto get, auto set) {
     using T = decltype((record.*get)());
     const T value = in.Read<T>();
-    if (!in.ok() || FieldValuesEqual((record.*get)(), value)) return;
-    (record.*set)(value);
-    if (!FieldValuesEqual((record.*get)(), value)) in.OutOfMemory();
+    if (!in.ok()) return;
+    const T old = (record.*get)();
+    if (FieldValuesEqual(old, value)) return;
+    if constexpr (std::is_same<T, const char*>::value) {
+      const bool wasEmpty = old[0] == '\0';
+      (record.*set)(value);
+      const char* now = (record.*get)();
+      if (wasEmpty ? now[0] == '\0' : !FieldValuesEqual(now, value)) in.OutOfMemory();
+    } else {
+      (record.*set)(value);
+      if (!FieldValuesEqual((record.*get)(), value)) in.OutOfMemory();
+    }
   });
 }
 
