@@ -31,63 +31,6 @@ namespace {
 
 constexpr uint32_t kChannelsTag = Tag("CHNL");
 
-// The chat-message fields of a group message: every accessor pair of its
-// table, IMessage's and IChatMsg's first.
-struct TgroupMsgFields {
-  template <class V>
-  static void VisitFields(V&& v) {
-    v("MessageTime", &ITgroupMsg::GetMessageTime, &ITgroupMsg::SetMessageTime);
-    v("MessageValue", &ITgroupMsg::GetMessageValue, &ITgroupMsg::SetMessageValue);
-    v("MsgKey", &ITgroupMsg::GetMsgKey, &ITgroupMsg::SetMsgKey);
-    v("MsgUserID", &ITgroupMsg::GetMsgUserID, &ITgroupMsg::SetMsgUserID);
-    v("MsgText", &ITgroupMsg::GetMsgText, &ITgroupMsg::SetMsgText);
-    v("MsgText2", &ITgroupMsg::GetMsgText2, &ITgroupMsg::SetMsgText2);
-    v("FontFlag1", &ITgroupMsg::GetFontFlag1, &ITgroupMsg::SetFontFlag1);
-    v("FontFlag2", &ITgroupMsg::GetFontFlag2, &ITgroupMsg::SetFontFlag2);
-    v("FontFlag3", &ITgroupMsg::GetFontFlag3, &ITgroupMsg::SetFontFlag3);
-    v("FontColor", &ITgroupMsg::GetFontColor, &ITgroupMsg::SetFontColor);
-    v("FontSize", &ITgroupMsg::GetFontSize, &ITgroupMsg::SetFontSize);
-    v("FontName", &ITgroupMsg::GetFontName, &ITgroupMsg::SetFontName);
-    v("ContentKind", &ITgroupMsg::GetContentKind, &ITgroupMsg::SetContentKind);
-    v("MsgText3", &ITgroupMsg::GetMsgText3, &ITgroupMsg::SetMsgText3);
-    v("MsgText4", &ITgroupMsg::GetMsgText4, &ITgroupMsg::SetMsgText4);
-    v("MsgText5", &ITgroupMsg::GetMsgText5, &ITgroupMsg::SetMsgText5);
-    v("MsgText6", &ITgroupMsg::GetMsgText6, &ITgroupMsg::SetMsgText6);
-    v("MsgText7", &ITgroupMsg::GetMsgText7, &ITgroupMsg::SetMsgText7);
-    v("MsgNumber1", &ITgroupMsg::GetMsgNumber1, &ITgroupMsg::SetMsgNumber1);
-    v("MsgNumber2", &ITgroupMsg::GetMsgNumber2, &ITgroupMsg::SetMsgNumber2);
-    v("MsgText8", &ITgroupMsg::GetMsgText8, &ITgroupMsg::SetMsgText8);
-    v("MsgNumber3", &ITgroupMsg::GetMsgNumber3, &ITgroupMsg::SetMsgNumber3);
-    v("MsgText9", &ITgroupMsg::GetMsgText9, &ITgroupMsg::SetMsgText9);
-    v("MsgText10", &ITgroupMsg::GetMsgText10, &ITgroupMsg::SetMsgText10);
-    v("MsgShort1", &ITgroupMsg::GetMsgShort1, &ITgroupMsg::SetMsgShort1);
-    v("ContentRef", &ITgroupMsg::GetContentRef, &ITgroupMsg::SetContentRef);
-    v("MsgNumber4", &ITgroupMsg::GetMsgNumber4, &ITgroupMsg::SetMsgNumber4);
-    v("MsgNumber5", &ITgroupMsg::GetMsgNumber5, &ITgroupMsg::SetMsgNumber5);
-    v("MsgText11", &ITgroupMsg::GetMsgText11, &ITgroupMsg::SetMsgText11);
-    v("MsgNumber6", &ITgroupMsg::GetMsgNumber6, &ITgroupMsg::SetMsgNumber6);
-    v("MsgNumber7", &ITgroupMsg::GetMsgNumber7, &ITgroupMsg::SetMsgNumber7);
-    v("MsgNumber8", &ITgroupMsg::GetMsgNumber8, &ITgroupMsg::SetMsgNumber8);
-    v("MsgNumber9", &ITgroupMsg::GetMsgNumber9, &ITgroupMsg::SetMsgNumber9);
-    v("TargetID", &ITgroupMsg::GetTargetID, &ITgroupMsg::SetTargetID);
-    v("TgNumber1", &ITgroupMsg::GetTgNumber1, &ITgroupMsg::SetTgNumber1);
-    v("TgFlag1", &ITgroupMsg::GetTgFlag1, &ITgroupMsg::SetTgFlag1);
-    v("TgFlag2", &ITgroupMsg::GetTgFlag2, &ITgroupMsg::SetTgFlag2);
-    v("TgText1", &ITgroupMsg::GetTgText1, &ITgroupMsg::SetTgText1);
-    v("TgFlagA", &ITgroupMsg::GetTgFlagA, &ITgroupMsg::SetTgFlagA);
-    v("TgFlag3", &ITgroupMsg::GetTgFlag3, &ITgroupMsg::SetTgFlag3);
-    v("TgFlagB", &ITgroupMsg::GetTgFlagB, &ITgroupMsg::SetTgFlagB);
-    v("TgNumber2", &ITgroupMsg::GetTgNumber2, &ITgroupMsg::SetTgNumber2);
-    v("TgText2", &ITgroupMsg::GetTgText2, &ITgroupMsg::SetTgText2);
-    v("TgText3", &ITgroupMsg::GetTgText3, &ITgroupMsg::SetTgText3);
-    v("TgText4", &ITgroupMsg::GetTgText4, &ITgroupMsg::SetTgText4);
-    v("TgNumber3", &ITgroupMsg::GetTgNumber3, &ITgroupMsg::SetTgNumber3);
-    v("TgNumber4", &ITgroupMsg::GetTgNumber4, &ITgroupMsg::SetTgNumber4);
-    v("TgNumber5", &ITgroupMsg::GetTgNumber5, &ITgroupMsg::SetTgNumber5);
-    v("TgText5", &ITgroupMsg::GetTgText5, &ITgroupMsg::SetTgText5);
-  }
-};
-
 // A list whose records find each other by id (the double-video and
 // invitation lists, the mic order, the board) may hold an id twice, when a
 // host renamed a record into another's id; its add would find the first
