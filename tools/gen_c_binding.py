@@ -345,16 +345,21 @@ static inline IExDataInfo* DcChatMsgExData(void* chatMsg) {
 #endif /* DATACENTER_DATACENTERC_H_ */'''
 
 
-def main():
-    interfaces, ids = parse()
-    text = emit(interfaces, ids) + '\n'
+def write_or_check(output, text, tool):
+    """Writes `text` to the committed file `output`; with --check, only says
+    (exit status 1) whether the file is stale."""
     if sys.argv[1:] == ['--check']:
-        if not OUTPUT.exists() or OUTPUT.read_text() != text:
-            sys.stderr.write('include/DataCenterC.h is stale: run tools/gen_c_binding.py\n')
+        if not output.exists() or output.read_text() != text:
+            sys.stderr.write('%s is stale: run %s\n' % (output.relative_to(ROOT).as_posix(), tool))
             return 1
         return 0
-    OUTPUT.write_text(text)
+    output.write_text(text)
     return 0
+
+
+def main():
+    interfaces, ids = parse()
+    return write_or_check(OUTPUT, emit(interfaces, ids) + '\n', 'tools/gen_c_binding.py')
 
 
 if __name__ == '__main__':

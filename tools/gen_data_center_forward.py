@@ -35,14 +35,7 @@ def emit():
 
 
 def main():
-    text = emit()
-    if sys.argv[1:] == ['--check']:
-        if not OUTPUT.exists() or OUTPUT.read_text() != text:
-            sys.stderr.write('datacenter/data_center_forward.inc is stale: run tools/gen_data_center_forward.py\n')
-            return 1
-        return 0
-    OUTPUT.write_text(text)
-    return 0
+    return gen_c_binding.write_or_check(OUTPUT, emit(), 'tools/gen_data_center_forward.py')
 
 
 if __name__ == '__main__':
