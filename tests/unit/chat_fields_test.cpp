@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,7 @@
 #include "messages/single_msg.h"
 #include "messages/tgroup_msg.h"
 #include "support/chat_msg_classes.h"
-#include "messages_header_text.h"
-#include "support/chat_msg_classes.h"
+#include "support/record_fields_check.h"
 
 namespace {
 
@@ -141,45 +139,13 @@ TEST(ChatMsgLayout, MessagesStayWithinTheirSize) {
   EXPECT_LE(sizeof(qz::CMessageTgroupItem), expected);
 }
 
-// The Get/Set pairs of the header's interface declarations (a getter
-// without arguments and a setter of one), by field name.
-std::set<std::string> AccessorPairs(const std::vector<std::string>& interfaces) {
-  const std::string header = kMessagesHeaderText;
-  std::set<std::string> getters, setters, pairs;
-  const std::string marker = "STDMETHODCALLTYPE ";
-  for (const std::string& name : interfaces) {
-    const std::size_t start = header.find("struct " + name + " ");
-    EXPECT_NE(start, std::string::npos) << name;
-    if (start == std::string::npos) continue;
-    const std::string body = header.substr(start, header.find("\n};", start) - start);
-    for (std::size_t at = body.find(marker); at != std::string::npos; at = body.find(marker, at + 1)) {
-      const std::size_t open = body.find('(', at);
-      const std::size_t close = body.find(')', open);
-      const std::string method = body.substr(at + marker.size(), open - at - marker.size());
-      const std::string args = body.substr(open + 1, close - open - 1);
-      const std::string prefix = method.substr(0, 3);
-      if (prefix == "Get" && args.empty()) getters.insert(method.substr(3));
-      if (prefix == "Set" && !args.empty() && args.find(',') == std::string::npos) setters.insert(method.substr(3));
-    }
-  }
-  for (const std::string& name : getters)
-    if (setters.count(name) != 0) pairs.insert(name);
-  return pairs;
-}
-
-template <typename M>
-std::set<std::string> DescribedNames() {
-  std::set<std::string> names;
-  M::VisitFields([&](const char* name, auto, auto) { EXPECT_TRUE(names.insert(name).second) << name << " twice"; });
-  return names;
-}
-
-TEST(ChatFieldsDescription, NamesEveryAccessorPairOfTheHeader) {
-  const std::set<std::string> single = AccessorPairs({"IMessage", "IChatMsg", "ISingleMsg"});
-  const std::set<std::string> group = AccessorPairs({"IMessage", "IChatMsg", "ITgroupMsg"});
-  EXPECT_GT(single.size(), 30u);  // the parse found the interfaces
-  EXPECT_EQ(DescribedNames<qz::CMessageSingleItem>(), single);
-  EXPECT_EQ(DescribedNames<qz::CMessageTgroupItem>(), group);
+// The description names every accessor pair of each message's table, the
+// inherited IMessage and IChatMsg ones included (the pairs read from the
+// tables as the C binding reads them).
+TEST(ChatFieldsDescription, NamesEveryAccessorPairOfTheTable) {
+  dctest::ExpectDescribesEveryPair<qz::CMessageSingleItem>("ISingleMsg");
+  dctest::ExpectDescribesEveryPair<qz::CMessageTgroupItem>("ITgroupMsg");
+  EXPECT_GT(dctest::AccessorPairsOf("ISingleMsg").size(), 30u);  // the tables were read
 }
 
 }  // namespace
