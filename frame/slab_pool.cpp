@@ -18,7 +18,7 @@ CSlabPool::~CSlabPool() {
     for (Slab* slab = list; slab != nullptr;) {
       Slab* next = slab->next;
       if (slab->live == 0) {
-        ::operator delete(slab);
+        Free(slab);
       } else {
         slab->owner = nullptr;
       }
@@ -43,6 +43,11 @@ void CSlabPool::Unlink(Slab*& list, Slab* slab) noexcept {
   if (slab->next != nullptr) slab->next->prev = slab->prev;
 }
 
+void CSlabPool::Free(Slab* slab) noexcept {
+  DC_SLAB_UNPOISON(slab->Room(0), std::size_t{slab->rooms} * slab->room_bytes);
+  ::operator delete(slab);
+}
+
 CSlabPool::Slab* CSlabPool::NewSlab(std::size_t rooms) noexcept {
   static_assert(sizeof(Slab) % 8 == 0, "rooms after the header stay 8-byte aligned");
   void* memory = ::operator new(sizeof(Slab) + rooms * room_bytes_, std::nothrow);
@@ -54,6 +59,7 @@ CSlabPool::Slab* CSlabPool::NewSlab(std::size_t rooms) noexcept {
   slab->rooms = static_cast<uint32_t>(rooms);
   slab->bumped = 0;
   slab->room_bytes = static_cast<uint32_t>(room_bytes_);
+  DC_SLAB_POISON(slab->Room(0), rooms * room_bytes_);
   Link(avail_, slab);
   ++slab_count_;
   return slab;
@@ -68,14 +74,10 @@ void* CSlabPool::AllocateSlowly(std::size_t expected) noexcept {
     slab = NewSlab(rooms);
     if (slab == nullptr) return nullptr;
   }
-  unsigned char* room;
-  if (slab->free != nullptr) {
-    room = slab->free;
-    std::memcpy(&slab->free, room + kRoomHeader, sizeof slab->free);
-  } else {
-    room = slab->Room(slab->bumped++);
-    std::memcpy(room, &slab, sizeof slab);
-  }
+  unsigned char* room = slab->free != nullptr ? slab->free : slab->Room(slab->bumped++);
+  DC_SLAB_UNPOISON(room, room_bytes_);
+  if (room == slab->free) std::memcpy(&slab->free, room, sizeof slab->free);
+  std::memcpy(room, &slab, sizeof slab);
   ++slab->live;
   ++live_;
   if (!slab->HasRoom()) {
@@ -91,12 +93,13 @@ void CSlabPool::Release(void* record) noexcept {
   Slab* slab;
   std::memcpy(&slab, room, sizeof slab);
   const bool wasFull = !slab->HasRoom();
-  std::memcpy(room + kRoomHeader, &slab->free, sizeof slab->free);
+  std::memcpy(room, &slab->free, sizeof slab->free);
   slab->free = room;
+  DC_SLAB_POISON(room, slab->room_bytes);
   --slab->live;
   CSlabPool* pool = slab->owner;
   if (pool == nullptr) {
-    if (slab->live == 0) ::operator delete(slab);
+    if (slab->live == 0) Free(slab);
     return;
   }
   --pool->live_;
@@ -107,7 +110,7 @@ void CSlabPool::Release(void* record) noexcept {
   if (slab->live == 0) {
     pool->Unlink(pool->avail_, slab);
     --pool->slab_count_;
-    ::operator delete(slab);
+    Free(slab);
   }
 }
 

@@ -28,6 +28,25 @@
 #include <type_traits>
 #include <utility>
 
+// Under AddressSanitizer a room is poisoned while it holds no record, so
+// that a record used after its deletion is reported as a heap block's
+// would be.
+#if defined(__SANITIZE_ADDRESS__)
+#define DC_SLAB_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DC_SLAB_POOL_ASAN 1
+#endif
+#endif
+#ifdef DC_SLAB_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#define DC_SLAB_POISON(at, bytes) ASAN_POISON_MEMORY_REGION(at, bytes)
+#define DC_SLAB_UNPOISON(at, bytes) ASAN_UNPOISON_MEMORY_REGION(at, bytes)
+#else
+#define DC_SLAB_POISON(at, bytes) static_cast<void>(0)
+#define DC_SLAB_UNPOISON(at, bytes) static_cast<void>(0)
+#endif
+
 namespace qz {
 
 class CSlabPool {
@@ -50,6 +69,7 @@ class CSlabPool {
     Slab* slab = avail_;
     if (slab != nullptr && slab->free == nullptr && slab->bumped + 1 < slab->rooms) {
       unsigned char* room = slab->Room(slab->bumped++);
+      DC_SLAB_UNPOISON(room, room_bytes_);
       std::memcpy(room, &slab, sizeof slab);
       ++slab->live;
       ++live_;
@@ -70,8 +90,8 @@ class CSlabPool {
   static constexpr std::size_t kRoomHeader = 8;
 
   // A slab's header; its rooms follow it. A room is free when it is on
-  // `free` (its record bytes then hold the next free room) or beyond
-  // `bumped` (never handed out yet).
+  // `free` (its first bytes then hold the next free room instead of the
+  // slab's address) or beyond `bumped` (never handed out yet).
   struct Slab {
     CSlabPool* owner;  // null once the pool is gone
     Slab* prev;
@@ -88,6 +108,7 @@ class CSlabPool {
 
   void* AllocateSlowly(std::size_t expected) noexcept;
   Slab* NewSlab(std::size_t rooms) noexcept;
+  static void Free(Slab* slab) noexcept;
   static void Link(Slab*& list, Slab* slab) noexcept;
   static void Unlink(Slab*& list, Slab* slab) noexcept;
 

@@ -87,3 +87,22 @@ TEST(SlabPool, RecordsOutliveTheirPool) {
 }
 
 }  // namespace
+
+#ifdef DC_SLAB_POOL_ASAN
+namespace {
+
+// A room without a record is poisoned: a record used after its deletion is
+// reported, as a heap block's would be.
+TEST(SlabPoolDeathTest, ARecordUsedAfterItsDeletionIsReported) {
+  qz::CRecordPool<Record> pool;
+  Owned kept = pool.New(4, 1);  // a slab of four rooms, kept by this record
+  Record* gone = pool.New(0, 2).release();
+  delete gone;
+  EXPECT_DEATH(static_cast<void>(*static_cast<volatile uint64_t*>(&gone->value)), "use-after-poison");
+  // Its room serves the next record, whole again.
+  Owned next = pool.New(0, 3);
+  EXPECT_EQ(next->value, 3u);
+}
+
+}  // namespace
+#endif
