@@ -2,10 +2,11 @@
 // carved from slabs that hold many of them.
 //
 // A chat history owns every message it lists, one by one, and reaches a
-// million of them: one heap block per message is a million allocations to
-// restore and a million to free, each with the heap's bookkeeping. A pool
-// gets its rooms a slab at a time, and a restore, which knows how many
-// messages a history holds, asks for slabs of that size.
+// million of them (the friend store, a hundred thousand contacts): one heap
+// block per record is a million allocations to restore and a million to
+// free, each with the heap's bookkeeping. A pool gets its rooms a slab at a
+// time, and a restore, which knows how many records a store holds, asks
+// for slabs of that size.
 //
 // Every room starts with the address of its slab, so that a record's
 // `operator delete` gives the room back with no pool at hand, whatever
@@ -13,7 +14,8 @@
 // detached messages). A slab goes back to the heap when its last record
 // does; a pool destroyed while records of its slabs live on leaves those
 // slabs to their last record. A room costs its slab's address where a heap
-// block costs the heap's header: no more memory per record than before.
+// block costs the heap's header; what a pool adds is the unused tail of its
+// newest slab, up to an eighth of what it holds.
 //
 // Not thread-safe, like the data center that owns the pools: the records of
 // one data center are made and destroyed by one caller at a time.
