@@ -141,21 +141,6 @@ void JsonOut::Quoted(const char* text) {
 }
 
 uint64_t ByteSource::SlowVarint() {
-  if (left() >= 10) {
-    // Ten bytes are there, the most a number takes: no check per byte.
-    uint64_t value = 0;
-    for (unsigned shift = 0; shift < 63; shift += 7) {
-      const uint8_t byte = *at_++;
-      value |= static_cast<uint64_t>(byte & 0x7F) << shift;
-      if ((byte & 0x80) == 0) return value;
-    }
-    const uint8_t last = *at_++;
-    if (last > 1) {
-      Malformed();
-      return 0;
-    }
-    return value | static_cast<uint64_t>(last) << 63;
-  }
   uint64_t value = 0;
   for (unsigned shift = 0; shift < 64; shift += 7) {
     const uint8_t byte = Int<uint8_t>();

@@ -27,6 +27,7 @@
 #include "dc/State.h"
 #include "frame/crc32c.h"
 #include "frame/record_fields.h"
+#include "frame/text.h"
 
 namespace qz {
 namespace state {
@@ -281,15 +282,12 @@ class ByteSource {
   const char* SlowText(std::size_t& length);
   // Whether one of the first `n` (below 16) of the 16 bytes at `chars` is 0.
   static bool HasZeroBelow(const char* chars, uint32_t n) {
-    uint64_t words[2];
+    uint64_t words[2], mask[2];
     std::memcpy(words, chars, sizeof words);
     // The bytes from n on are made 0xFF, so that only a zero below n shows.
-    if (n < 8) {
-      words[0] |= ~((uint64_t{1} << (8 * n)) - 1);
-      words[1] = ~uint64_t{0};
-    } else {
-      words[1] |= ~((uint64_t{1} << (8 * (n - 8))) - 1);
-    }
+    FirstBytesMask(n, mask);
+    words[0] |= ~mask[0];
+    words[1] |= ~mask[1];
     constexpr uint64_t kLows = 0x0101010101010101u, kHighs = 0x8080808080808080u;
     return (((words[0] - kLows) & ~words[0]) | ((words[1] - kLows) & ~words[1])) & kHighs;
   }

@@ -114,6 +114,20 @@ void SaveIds(Out& out, const char* name, std::size_t count, ForEach forEach) {
   out.EndArray();
 }
 
+// A list of pairs, each an object of two named fields; forEach(put) calls
+// put(a, b) for each pair in order.
+template <class Out, class ForEach>
+void SavePairs(Out& out, const char* name, std::size_t count, const char* first, const char* second, ForEach forEach) {
+  out.Array(name, count);
+  forEach([&](auto a, auto b) {
+    out.Object();
+    out.Field(first, a);
+    out.Field(second, b);
+    out.EndObject();
+  });
+  out.EndArray();
+}
+
 // A list of ids, whole, or nothing on failure.
 bool LoadIds(ByteSource& in, std::vector<uint32_t>& ids) {
   const uint32_t count = in.Count(4);
@@ -242,36 +256,18 @@ void CStateCodec::SaveChannel(Out& out, CTgroupChannel& channel) {
   SaveIds(out, "numberItems", channel.GetNumberItemCount(), [&](auto put) {
     for (uint32_t i = 0; i < channel.GetNumberItemCount(); ++i) put(channel.GetNumberItem(static_cast<int32_t>(i)));
   });
-  out.Array("keyedValues", channel.keyed_values_.Count());
-  channel.keyed_values_.ForEach([&](uint32_t key, uint32_t value) {
-    out.Object();
-    out.Field("key", key);
-    out.Field("value", value);
-    out.EndObject();
-  });
-  out.EndArray();
-  out.Array("pairEntries", channel.pair_entries_.Count());
-  channel.pair_entries_.ForEach([&](const char* key, const char* value) {
-    out.Object();
-    out.Field("key", key);
-    out.Field("value", value);
-    out.EndObject();
-  });
-  out.EndArray();
+  SavePairs(out, "keyedValues", channel.keyed_values_.Count(), "key", "value",
+            [&](auto put) { channel.keyed_values_.ForEach(put); });
+  SavePairs(out, "pairEntries", channel.pair_entries_.Count(), "key", "value",
+            [&](auto put) { channel.pair_entries_.ForEach(put); });
   SaveIds(out, "modesStored", channel.mode_list_.GetCount(), [&](auto put) { channel.mode_list_.ForEach(put); });
   for (const CIdList* list : {&channel.id_list_a_, &channel.id_list_b_}) {
     SaveIds(out, list == &channel.id_list_a_ ? "idListA" : "idListB", list->GetCount(), [&](auto put) {
       for (const uint32_t id : list->ids()) put(id);
     });
   }
-  out.Array("idPairs", channel.id_pairs_.GetCount());
-  channel.id_pairs_.ForEach([&](uint32_t first, uint32_t second) {
-    out.Object();
-    out.Field("first", first);
-    out.Field("second", second);
-    out.EndObject();
-  });
-  out.EndArray();
+  SavePairs(out, "idPairs", channel.id_pairs_.GetCount(), "first", "second",
+            [&](auto put) { channel.id_pairs_.ForEach(put); });
 
   CTgroupChannelHandList& hands = channel.handup_list_;
   out.Object("handup");

@@ -46,9 +46,6 @@ void Varint(BinaryOut& out, const char*, uint64_t value) {
 }
 void Varint(JsonOut& out, const char* name, uint64_t value) { out.Field(name, value); }
 
-// Ten bytes at most, and the tenth may hold only the 64th bit.
-uint64_t ReadVarint(ByteSource& in) { return in.Varint(); }
-
 uint64_t ZigZag(int64_t value) { return (static_cast<uint64_t>(value) << 1) ^ static_cast<uint64_t>(value >> 63); }
 int64_t UnZigZag(uint64_t value) { return static_cast<int64_t>(value >> 1) ^ -static_cast<int64_t>(value & 1); }
 
@@ -70,11 +67,11 @@ T ReadValue(ByteSource& in) {
   if constexpr (std::is_same<T, bool>::value || std::is_same<T, double>::value || std::is_same<T, const char*>::value) {
     return in.Read<T>();
   } else if constexpr (std::is_signed<T>::value) {
-    const int64_t value = UnZigZag(ReadVarint(in));
+    const int64_t value = UnZigZag(in.Varint());
     if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) in.Malformed();
     return static_cast<T>(value);
   } else {
-    const uint64_t value = ReadVarint(in);
+    const uint64_t value = in.Varint();
     if (value > std::numeric_limits<T>::max()) in.Malformed();
     return static_cast<T>(value);
   }
@@ -252,7 +249,7 @@ namespace {
 // An extension key as the snapshot holds it: not 0 (the maps never hold
 // it), each map's keys strictly ascending.
 bool NextExKey(ByteSource& in, AscendingKeys<int32_t>& keys, int32_t* key) {
-  const int64_t value = UnZigZag(ReadVarint(in));
+  const int64_t value = UnZigZag(in.Varint());
   if (!in.ok()) return false;
   if (value == 0 || value < INT32_MIN || value > INT32_MAX) {
     in.Malformed();
@@ -267,7 +264,7 @@ bool NextExKey(ByteSource& in, AscendingKeys<int32_t>& keys, int32_t* key) {
 template <class Msg>
 DC_STATE_FLATTEN void CStateCodec::LoadChatMsgByAccessors(ByteSource& in, Msg& msg, uint64_t& time) {
   const unsigned kFields = FieldCount<Msg>();
-  const uint64_t mask = ReadVarint(in);
+  const uint64_t mask = in.Varint();
   const bool ex = (mask >> kFields & 1) != 0;
   const bool relations = (mask >> (kFields + 1) & 1) != 0;
   // No other bits; a single message has no related users or items.
@@ -278,7 +275,7 @@ DC_STATE_FLATTEN void CStateCodec::LoadChatMsgByAccessors(ByteSource& in, Msg& m
     using T = decltype((msg.*get)());
     T value;
     if constexpr (std::is_same<T, uint64_t>::value) {
-      value = i - 1 == kTimeField ? time + static_cast<uint64_t>(UnZigZag(ReadVarint(in))) : ReadValue<T>(in);
+      value = i - 1 == kTimeField ? time + static_cast<uint64_t>(UnZigZag(in.Varint())) : ReadValue<T>(in);
     } else {
       value = ReadValue<T>(in);
     }
@@ -429,10 +426,6 @@ uint64_t Bit(unsigned i) { return uint64_t{1} << i; }
 // build this library have the processor's instructions for them.
 unsigned LowestBit(uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
 unsigned BitCount(uint64_t bits) { return static_cast<unsigned>(__builtin_popcountll(bits)); }
-
-}  // namespace
-
-namespace {
 
 // Reads the body member `index`; false when memory ran out.
 bool ReadMember(ByteSource& in, ChatMsgBody& body, int index) {
@@ -596,7 +589,6 @@ void WriteMember(Out& out, const ChatMsgBody& body, int index) {
   });
 }
 
-
 uint32_t ReadSparseNumber(ByteSource& in, FieldKind kind) {
   switch (kind) {
     case FieldKind::kBool:
@@ -680,7 +672,7 @@ template <class Msg>
 DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time, uint64_t& soundMask) {
   const ChatLayout& table = LayoutOf<Msg>();
   if (!table.complete) return LoadChatMsgByAccessors(in, msg, time);
-  const uint64_t mask = ReadVarint(in);
+  const uint64_t mask = in.Varint();
   const uint64_t fields = mask & (Bit(table.fields) - 1);
   const bool ex = (mask >> table.fields & 1) != 0;
   const bool relations = (mask >> (table.fields + 1) & 1) != 0;
@@ -703,7 +695,7 @@ DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_
   for (uint64_t rest = fields; rest != 0; rest &= rest - 1) {
     const unsigned bit = LowestBit(rest);
     if (bit == kTimeField) {
-      msg.body_.message_time = time + static_cast<uint64_t>(UnZigZag(ReadVarint(in)));
+      msg.body_.message_time = time + static_cast<uint64_t>(UnZigZag(in.Varint()));
     } else if (table.memberOf[bit] >= 0) {
       if (!ReadMemberSwitch(in, msg.body_, table.memberOf[bit])) return in.OutOfMemory();
     } else if (table.kind[bit] == FieldKind::kText) {
@@ -795,8 +787,8 @@ void CStateCodec::LoadHistory(ByteSource& in, List& list, uint32_t owner) {
   uint64_t time = 0;
   uint64_t soundMask = 0;
   for (uint32_t i = 0; i < count && in.ok(); ++i) {
-    const uint64_t sequence = uint64_t{SequenceOfKey(key)} + ReadVarint(in);
-    const uint64_t local = ReadVarint(in);
+    const uint64_t sequence = uint64_t{SequenceOfKey(key)} + in.Varint();
+    const uint64_t local = in.Varint();
     if (!in.ok()) return;
     if (sequence > 0xFFFFFFFFu || local > 0xFFFFFFFFu) return in.Malformed();
     const uint64_t next = sequence << 32 | local;
@@ -833,8 +825,8 @@ void CStateCodec::LoadHistory(ByteSource& in, List& list, uint32_t owner) {
   const uint32_t ranges = in.Count(2);
   uint64_t after = 0;  // the lowest sequence the next range may start at
   for (uint32_t i = 0; i < ranges && in.ok(); ++i) {
-    const uint64_t first = ReadVarint(in);
-    const uint64_t last = first + ReadVarint(in);
+    const uint64_t first = in.Varint();
+    const uint64_t last = first + in.Varint();
     if (!in.ok()) return;
     if (first < after || last > 0xFFFFFFFFu) return in.Malformed();
     if (!list.seen_.ranges_.try_emplace(static_cast<uint32_t>(first), static_cast<uint32_t>(last)).second)

@@ -74,6 +74,13 @@ class CText {
   char* chars_ = nullptr;
 };
 
+// For 16 bytes read as two little-endian words: the masks that keep the
+// first `n` (below 16) bytes and clear the others.
+inline void FirstBytesMask(std::size_t n, uint64_t mask[2]) noexcept {
+  mask[0] = n < 8 ? (uint64_t{1} << (8 * n)) - 1 : ~uint64_t{0};
+  mask[1] = n < 8 ? 0 : (uint64_t{1} << (8 * (n - 8))) - 1;
+}
+
 class CInlineText {
  public:
   static constexpr std::size_t kInPlace = 15;
@@ -113,14 +120,11 @@ class CInlineText {
   bool AssignFromBuffer(const char* text, std::size_t length) noexcept {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (length <= kInPlace && !OnHeap()) {
-      uint64_t words[2];
+      uint64_t words[2], mask[2];
       std::memcpy(words, text, sizeof words);
-      if (length < 8) {
-        words[0] &= (uint64_t{1} << (8 * length)) - 1;
-        words[1] = 0;
-      } else {
-        words[1] &= (uint64_t{1} << (8 * (length - 8))) - 1;
-      }
+      FirstBytesMask(length, mask);
+      words[0] &= mask[0];
+      words[1] &= mask[1];
       std::memcpy(bytes_, words, sizeof words);
       return true;
     }
