@@ -120,7 +120,7 @@ TEST_F(StateTest, DamagedBytesAreRefusedWhole) {
     return bytes;
   };
   std::string newer = good;
-  newer[8] = 2;
+  newer[8] = static_cast<char>(newer[8] + 1);  // the version after this library's
   struct Case {
     const char* what;
     std::string bytes;

@@ -92,6 +92,10 @@ inline void FillChats(IDataCenter* dc) {
     msg->SetContentKind(static_cast<uint16_t>(seq));
   }
   ISingleMsg* local = dc->CreateSingleMsg(100);
+  // A local message is made at the current time: this one keeps the time
+  // the committed snapshot was made at, so that the snapshot of a later
+  // format made from these states holds the same state.
+  local->SetMessageTime(1798846561u);
   local->SetMsgText2("rare");
   local->SetExUInt(5, 55);
   dc->BindSingleMsgSeq(100, static_cast<uint32_t>(local->GetMsgKey()), 9);
