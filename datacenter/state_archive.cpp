@@ -140,33 +140,26 @@ void JsonOut::Quoted(const char* text) {
   Raw("\"");
 }
 
-uint64_t ByteSource::SlowVarint() {
+ByteSource::VarintRead ByteSource::SlowVarint(const uint8_t* at, const uint8_t* end) noexcept {
   uint64_t value = 0;
-  for (unsigned shift = 0; shift < 64; shift += 7) {
-    const uint8_t byte = Int<uint8_t>();
+  for (unsigned shift = 0; shift < 64 && at != end; shift += 7) {
+    const uint8_t byte = *at++;
     if (shift == 63 && byte > 1) break;
     value |= static_cast<uint64_t>(byte & 0x7F) << shift;
-    if ((byte & 0x80) == 0) return value;
+    if ((byte & 0x80) == 0) return {value, at};
   }
-  Malformed();
-  return 0;
+  return {0, nullptr};
 }
 
-const char* ByteSource::SlowText(std::size_t& length) {
-  length = Int<uint32_t>();
-  if (!ok()) return "";
-  if (length >= left()) {
-    Malformed();
-    return "";
-  }
+ByteSource::TextRead ByteSource::SlowText(const uint8_t* at, const uint8_t* end) noexcept {
+  if (end - at < 4) return {"", 0, nullptr};
+  const std::size_t length = uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+  at += 4;
+  if (length >= static_cast<std::size_t>(end - at)) return {"", 0, nullptr};
   // Terminated where the length says, and not before.
-  const char* chars = reinterpret_cast<const char*>(at_);
-  if (chars[length] != '\0' || std::strlen(chars) != length) {
-    Malformed();
-    return "";
-  }
-  at_ += length + 1;
-  return chars;
+  const char* chars = reinterpret_cast<const char*>(at);
+  if (chars[length] != '\0' || std::strlen(chars) != length) return {"", 0, nullptr};
+  return {chars, length, at + length + 1};
 }
 
 }  // namespace state

@@ -226,7 +226,13 @@ class ByteSource {
       at_ += 2;
       return value;
     }
-    return SlowVarint();
+    const VarintRead read = SlowVarint(at_, end_);
+    if (read.at == nullptr) {
+      Malformed();
+      return 0;
+    }
+    at_ = read.at;
+    return read.value;
   }
   bool Bool() {
     const uint8_t byte = Int<uint8_t>();
@@ -261,7 +267,15 @@ class ByteSource {
       }
     }
 #endif
-    return SlowText(length);
+    const TextRead read = SlowText(at_, end_);
+    if (read.at == nullptr) {
+      Malformed();
+      length = 0;
+      return "";
+    }
+    at_ = read.at;
+    length = read.length;
+    return read.text;
   }
   // A list's count, refused when even `minEntryBytes` per entry would not
   // fit in what is left (a forged count must not size an allocation).
@@ -278,8 +292,20 @@ class ByteSource {
   T Read();
 
  private:
-  uint64_t SlowVarint();
-  const char* SlowText(std::size_t& length);
+  // The longer readings, as functions of the position alone (so that a
+  // walk's own copy of a source can live in registers): each gives the
+  // position after the value, or null where the bytes are malformed.
+  struct VarintRead {
+    uint64_t value;
+    const uint8_t* at;
+  };
+  struct TextRead {
+    const char* text;
+    std::size_t length;
+    const uint8_t* at;
+  };
+  static VarintRead SlowVarint(const uint8_t* at, const uint8_t* end) noexcept;
+  static TextRead SlowText(const uint8_t* at, const uint8_t* end) noexcept;
   // Whether one of the first `n` (below 16) of the 16 bytes at `chars` is 0.
   static bool HasZeroBelow(const char* chars, uint32_t n) {
     uint64_t words[2], mask[2];

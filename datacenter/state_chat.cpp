@@ -26,14 +26,6 @@ namespace {
 
 constexpr uint32_t kChatTag = Tag("CHAT");
 
-// A message's walk runs a million times: inlined whole, its calls through
-// the description's accessor pointers become direct reads of a final
-// class's members instead of a virtual call per field.
-#if defined(__GNUC__) || defined(__clang__)
-#define DC_STATE_FLATTEN __attribute__((flatten))
-#else
-#define DC_STATE_FLATTEN
-#endif
 
 // Numbers as LEB128: seven bits a byte, low first, the top bit saying
 // another byte follows. The dump holds the plain number.
@@ -427,12 +419,14 @@ uint64_t Bit(unsigned i) { return uint64_t{1} << i; }
 unsigned LowestBit(uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
 unsigned BitCount(uint64_t bits) { return static_cast<unsigned>(__builtin_popcountll(bits)); }
 
-// Reads the body member `index`; false when memory ran out.
-bool ReadMember(ByteSource& in, ChatMsgBody& body, int index) {
+// Reads body member `Index`; false when memory ran out. The walk folds to
+// that member's code alone.
+template <int Index>
+bool ReadMember(ByteSource& in, ChatMsgBody& body) {
   int m = 0;
   bool kept = true;
   ChatMsgBody::VisitMembers([&](auto at) {
-    if (m++ != index) return;
+    if (m++ != Index) return;
     using M = typename std::remove_reference<decltype(body.*at)>::type;
     if constexpr (std::is_same<M, CInlineText>::value) {
       std::size_t length;
@@ -449,23 +443,16 @@ bool ReadMember(ByteSource& in, ChatMsgBody& body, int index) {
   return kept;
 }
 
-// The same with the index known where it is compiled: the walk folds to
-// that member's code alone, and a switch over the indexes reads any member
-// without a call.
+// How a restore reads each described field: the time (a difference), one
+// of the body's members, or a text or number among the sparse fields. One
+// switch over these per field read.
 constexpr int kReadableMembers = 8;
-inline bool ReadMemberSwitch(ByteSource& in, ChatMsgBody& body, int index) {
-  switch (index) {
-    case 0: return ReadMember(in, body, 0);
-    case 1: return ReadMember(in, body, 1);
-    case 2: return ReadMember(in, body, 2);
-    case 3: return ReadMember(in, body, 3);
-    case 4: return ReadMember(in, body, 4);
-    case 5: return ReadMember(in, body, 5);
-    case 6: return ReadMember(in, body, 6);
-    case 7: return ReadMember(in, body, 7);
-    default: return true;
-  }
-}
+enum ChatRead : uint8_t {
+  kReadTime,
+  kReadMember,  // + the member's index, below kReadableMembers
+  kReadSparseText = kReadMember + kReadableMembers,
+  kReadSparseNumber,
+};
 
 }  // namespace
 
@@ -481,6 +468,8 @@ struct CStateCodec::ChatLayout {
   FieldKind kind[kMaskFields];
   uint32_t fallback[kMaskFields] = {};  // a sparse number's default
   uint64_t goesWith[kMaskFields] = {};  // the fields this one sets along
+  uint64_t setsAlong = 0;               // the fields that set others along
+  uint8_t read[kMaskFields] = {};       // field -> how it is read (ChatRead)
 };
 
 template <class Msg>
@@ -557,11 +546,21 @@ const CStateCodec::ChatLayout& CStateCodec::LayoutOf() {
         }
         table.goesWith[f] |= Bit(other);
         table.implied |= Bit(other);
+        table.setsAlong |= Bit(f);
       }
     }
     // The time is written as a difference: it must be the body's first field.
     table.complete = placed && table.fields > kTimeField && table.memberOf[kTimeField] >= 0 &&
                      table.kind[kTimeField] == FieldKind::kU64;
+    for (unsigned f = 0; table.complete && f < table.fields; ++f) {
+      if (f == kTimeField) {
+        table.read[f] = kReadTime;
+      } else if (table.memberOf[f] >= 0) {
+        table.read[f] = static_cast<uint8_t>(kReadMember + table.memberOf[f]);
+      } else {
+        table.read[f] = table.kind[f] == FieldKind::kText ? kReadSparseText : kReadSparseNumber;
+      }
+    }
     return table;
   }();
   return layout;
@@ -664,14 +663,15 @@ DC_STATE_FLATTEN void CStateCodec::SaveChatMsg(Out& out, Msg& msg, Msg& made, ui
 
 template <class Msg>
 void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time) {
+  const ChatLayout& table = LayoutOf<Msg>();
+  if (!table.complete) return LoadChatMsgByAccessors(in, msg, time);
   uint64_t soundMask = 0;
-  LoadChatMsg(in, msg, time, soundMask);
+  LoadChatMsgByTable(table, in, msg, time, soundMask);
 }
 
 template <class Msg>
-DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time, uint64_t& soundMask) {
-  const ChatLayout& table = LayoutOf<Msg>();
-  if (!table.complete) return LoadChatMsgByAccessors(in, msg, time);
+DC_STATE_FLATTEN void CStateCodec::LoadChatMsgByTable(const ChatLayout& table, ByteSource& in, Msg& msg,
+                                                      uint64_t& time, uint64_t& soundMask) {
   const uint64_t mask = in.Varint();
   const uint64_t fields = mask & (Bit(table.fields) - 1);
   const bool ex = (mask >> table.fields & 1) != 0;
@@ -683,28 +683,43 @@ DC_STATE_FLATTEN void CStateCodec::LoadChatMsg(ByteSource& in, Msg& msg, uint64_
     if (mask >> (table.fields + 2) != 0 || (relations && !std::is_same<Msg, CMessageTgroupItem>::value))
       return in.Malformed();
     // A field that sets another along is written with it, so that the
-    // values are filled in as they were, without the setters.
-    for (uint64_t rest = fields; rest != 0; rest &= rest - 1)
+    // values are filled in as they were, without the setters. (Few fields
+    // do: most masks have none of them.)
+    for (uint64_t rest = fields & table.setsAlong; rest != 0; rest &= rest - 1)
       if ((table.goesWith[LowestBit(rest)] & ~fields) != 0) return in.Malformed();
     soundMask = mask;
   }
-  const unsigned sparse = BitCount(fields & table.sparse);
-  if (sparse > 0 && !msg.fields_.Reserve(msg.fields_.Count() + sparse)) return in.OutOfMemory();
+  if ((fields & table.sparse) != 0 && !msg.fields_.Reserve(msg.fields_.Count() + BitCount(fields & table.sparse)))
+    return in.OutOfMemory();
   // A failed read stops nothing here: later reads give zeros, and every
   // value is stored only while the reading holds.
   for (uint64_t rest = fields; rest != 0; rest &= rest - 1) {
     const unsigned bit = LowestBit(rest);
-    if (bit == kTimeField) {
-      msg.body_.message_time = time + static_cast<uint64_t>(UnZigZag(in.Varint()));
-    } else if (table.memberOf[bit] >= 0) {
-      if (!ReadMemberSwitch(in, msg.body_, table.memberOf[bit])) return in.OutOfMemory();
-    } else if (table.kind[bit] == FieldKind::kText) {
-      const char* text = in.Text();
-      if (in.ok() && !msg.fields_.SetText(table.idOf[bit], text)) return in.OutOfMemory();
-    } else {
-      const uint32_t number = ReadSparseNumber(in, table.kind[bit]);
-      if (in.ok() && !msg.fields_.SetNumber(table.idOf[bit], number, table.fallback[bit])) return in.OutOfMemory();
+    bool kept = true;
+    switch (table.read[bit]) {
+      case kReadTime:
+        msg.body_.message_time = time + static_cast<uint64_t>(UnZigZag(in.Varint()));
+        break;
+      case kReadMember + 0: kept = ReadMember<0>(in, msg.body_); break;
+      case kReadMember + 1: kept = ReadMember<1>(in, msg.body_); break;
+      case kReadMember + 2: kept = ReadMember<2>(in, msg.body_); break;
+      case kReadMember + 3: kept = ReadMember<3>(in, msg.body_); break;
+      case kReadMember + 4: kept = ReadMember<4>(in, msg.body_); break;
+      case kReadMember + 5: kept = ReadMember<5>(in, msg.body_); break;
+      case kReadMember + 6: kept = ReadMember<6>(in, msg.body_); break;
+      case kReadMember + 7: kept = ReadMember<7>(in, msg.body_); break;
+      case kReadSparseText: {
+        const char* text = in.Text();
+        kept = !in.ok() || msg.fields_.SetText(table.idOf[bit], text);
+        break;
+      }
+      default: {
+        const uint32_t number = ReadSparseNumber(in, table.kind[bit]);
+        kept = !in.ok() || msg.fields_.SetNumber(table.idOf[bit], number, table.fallback[bit]);
+        break;
+      }
     }
+    if (!kept) return in.OutOfMemory();
   }
   time = msg.body_.message_time;
   if (!in.ok()) return;
@@ -717,8 +732,6 @@ template void CStateCodec::SaveChatMsgByAccessors(BinaryOut&, CMessageSingleItem
 template void CStateCodec::SaveChatMsgByAccessors(BinaryOut&, CMessageTgroupItem&, CMessageTgroupItem&, uint64_t&);
 template void CStateCodec::LoadChatMsg(ByteSource&, CMessageSingleItem&, uint64_t&);
 template void CStateCodec::LoadChatMsg(ByteSource&, CMessageTgroupItem&, uint64_t&);
-template void CStateCodec::LoadChatMsg(ByteSource&, CMessageSingleItem&, uint64_t&, uint64_t&);
-template void CStateCodec::LoadChatMsg(ByteSource&, CMessageTgroupItem&, uint64_t&, uint64_t&);
 template void CStateCodec::LoadChatMsgByAccessors(ByteSource&, CMessageSingleItem&, uint64_t&);
 template void CStateCodec::LoadChatMsgByAccessors(ByteSource&, CMessageTgroupItem&, uint64_t&);
 template bool CStateCodec::DirectWalksCover<CMessageSingleItem>();
@@ -776,33 +789,51 @@ void CStateCodec::SaveHistory(Out& out, List& list, uint32_t owner) {
   out.EndArray();
 }
 
+// A history's messages are read in one function, with a copy of the source
+// of its own: everything it calls is inlined, so the copy's position stays
+// in a register instead of going back to memory after every value.
+template <class List>
+DC_STATE_FLATTEN void CStateCodec::LoadMessages(ByteSource& source, List& list, uint32_t owner, uint32_t count) {
+  using Msg = typename std::remove_reference<decltype(*list.messages_.begin().value())>::type;
+  const ChatLayout& table = LayoutOf<Msg>();
+  ByteSource in = source;
+  [&] {
+    uint64_t key = 0;
+    uint64_t time = 0;
+    uint64_t soundMask = 0;
+    for (uint32_t i = 0; i < count && in.ok(); ++i) {
+      const uint64_t sequence = uint64_t{SequenceOfKey(key)} + in.Varint();
+      const uint64_t local = in.Varint();
+      if (!in.ok()) return;
+      if (sequence > 0xFFFFFFFFu || local > 0xFFFFFFFFu) return in.Malformed();
+      const uint64_t next = sequence << 32 | local;
+      if (i > 0 && next <= key) return in.Malformed();
+      key = next;
+      // The pool makes its slabs as large as the rest of the history.
+      std::unique_ptr<Msg> msg = list.pool_.New(count - i);
+      if (msg == nullptr) return in.OutOfMemory();
+      MakeAsHistoryDoes(*msg, key, owner);
+      if (table.complete) {
+        LoadChatMsgByTable(table, in, *msg, time, soundMask);
+      } else {
+        LoadChatMsgByAccessors(in, *msg, time);
+      }
+      if (!in.ok()) return;
+      if (!list.messages_.try_emplace(key, std::move(msg)).second) return in.OutOfMemory();
+      if (local != 0 && !list.local_keys_.try_emplace(key, uint8_t{0}).second) return in.OutOfMemory();
+    }
+  }();
+  source = in;
+}
+
 template <class List>
 void CStateCodec::LoadHistory(ByteSource& in, List& list, uint32_t owner) {
-  using Msg = typename std::remove_reference<decltype(*list.messages_.begin().value())>::type;
   list.next_local_index_ = in.Int<uint32_t>();
   list.highest_sequence_ = in.Int<uint32_t>();
   // A message takes at least a key's two bytes and its mask's one.
   const uint32_t count = in.Count(3);
-  uint64_t key = 0;
-  uint64_t time = 0;
-  uint64_t soundMask = 0;
-  for (uint32_t i = 0; i < count && in.ok(); ++i) {
-    const uint64_t sequence = uint64_t{SequenceOfKey(key)} + in.Varint();
-    const uint64_t local = in.Varint();
-    if (!in.ok()) return;
-    if (sequence > 0xFFFFFFFFu || local > 0xFFFFFFFFu) return in.Malformed();
-    const uint64_t next = sequence << 32 | local;
-    if (i > 0 && next <= key) return in.Malformed();
-    key = next;
-    // The pool makes its slabs as large as the rest of the history.
-    std::unique_ptr<Msg> msg = list.pool_.New(count - i);
-    if (msg == nullptr) return in.OutOfMemory();
-    MakeAsHistoryDoes(*msg, key, owner);
-    LoadChatMsg(in, *msg, time, soundMask);
-    if (!in.ok()) return;
-    if (!list.messages_.try_emplace(key, std::move(msg)).second) return in.OutOfMemory();
-    if (local != 0 && !list.local_keys_.try_emplace(key, uint8_t{0}).second) return in.OutOfMemory();
-  }
+  LoadMessages(in, list, owner, count);
+  if (!in.ok()) return;
   // The bindings by key, and the same pairs by sequence for KeyOf.
   const uint32_t bindings = in.Count(12);
   std::vector<typename List::SequenceKey> bySequence;

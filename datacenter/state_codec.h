@@ -18,6 +18,15 @@
 #include "datacenter/state_archive.h"
 #include "frame/alloc.h"
 
+// The walks that run once per message or record of a large store are
+// inlined whole: no call per value, and a walk's own copy of the source
+// (see LoadMessages) stays in registers.
+#if defined(__GNUC__) || defined(__clang__)
+#define DC_STATE_FLATTEN __attribute__((flatten))
+#else
+#define DC_STATE_FLATTEN
+#endif
+
 namespace qz {
 namespace state {
 
@@ -68,6 +77,8 @@ class CStateCodec {
   static void SaveHistory(Out& out, List& list, uint32_t owner);
   template <class List>
   static void LoadHistory(ByteSource& in, List& list, uint32_t owner);
+  template <class List>
+  static void LoadMessages(ByteSource& in, List& list, uint32_t owner, uint32_t count);
   // A message's extension data and related users and items, after its
   // fields; `ex` and `relations` are the mask's bits for them.
   template <class Msg, class Out>
@@ -96,10 +107,11 @@ class CStateCodec {
   static void SaveChatMsg(Out& out, Msg& msg, Msg& made, uint64_t& time);
   template <class Msg>
   static void LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time);
-  // The same within a history: `soundMask` is the last mask found sound
-  // (0 at first).
+  // The same through a complete table, within a history: `soundMask` is
+  // the last mask found sound (0 at first).
   template <class Msg>
-  static void LoadChatMsg(ByteSource& in, Msg& msg, uint64_t& time, uint64_t& soundMask);
+  static void LoadChatMsgByTable(const ChatLayout& table, ByteSource& in, Msg& msg, uint64_t& time,
+                                 uint64_t& soundMask);
   // The same walks through the message's accessors, field by field as
   // the description lists them: what the dump writes with, what a message
   // kind whose fields the table cannot place falls back to, and the

@@ -40,20 +40,28 @@ std::unique_ptr<R> NewRecord(CRecordPool<R>* pool, uint32_t key, std::size_t exp
 // order; `made` sees each record once it is filed. A store whose records
 // live in a pool names it.
 template <class R, class Store, class Made, class Pool = std::nullptr_t>
-void LoadKeyed(ByteSource& in, Store& store, Made made, Pool pool = nullptr) {
-  AscendingKeys<uint32_t> keys;
-  const uint32_t count = in.Count(4);
-  for (uint32_t i = 0; i < count && in.ok(); ++i) {
-    const uint32_t key = in.Int<uint32_t>();
-    if (!keys.Next(in, key)) return;
-    std::unique_ptr<R> record = NewRecord<R>(pool, key, count - i);
-    if (record == nullptr) return in.OutOfMemory();
-    ReadFields<R>(in, *record);
-    if (!in.ok()) return;
-    R* filed = record.get();
-    if (!AppendOwned(store, key, std::move(record))) return in.OutOfMemory();
-    made(*filed);
-  }
+DC_STATE_FLATTEN void LoadKeyed(ByteSource& source, Store& store, Made made, Pool pool = nullptr) {
+  // The records are read with a copy of the source of their own, kept in
+  // registers (see LoadMessages); `made` may read on from the source.
+  ByteSource in = source;
+  [&] {
+    AscendingKeys<uint32_t> keys;
+    const uint32_t count = in.Count(4);
+    for (uint32_t i = 0; i < count && in.ok(); ++i) {
+      const uint32_t key = in.Int<uint32_t>();
+      if (!keys.Next(in, key)) return;
+      std::unique_ptr<R> record = NewRecord<R>(pool, key, count - i);
+      if (record == nullptr) return in.OutOfMemory();
+      ReadFields<R>(in, *record);
+      if (!in.ok()) return;
+      R* filed = record.get();
+      if (!AppendOwned(store, key, std::move(record))) return in.OutOfMemory();
+      source = in;
+      made(*filed);
+      in = source;
+    }
+  }();
+  source = in;
 }
 
 }  // namespace

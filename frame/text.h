@@ -76,9 +76,21 @@ class CText {
 
 // For 16 bytes read as two little-endian words: the masks that keep the
 // first `n` (below 16) bytes and clear the others.
+struct FirstBytesMasks {
+  uint64_t words[16][2];
+  constexpr FirstBytesMasks() : words() {
+    for (std::size_t n = 0; n < 16; ++n) {
+      words[n][0] = n < 8 ? (uint64_t{1} << (8 * n)) - 1 : ~uint64_t{0};
+      words[n][1] = n < 8 ? 0 : (uint64_t{1} << (8 * (n - 8))) - 1;
+    }
+  }
+};
+// A table rather than shifts: the restore of a chat history looks these up
+// twice for every short text it reads.
+inline constexpr FirstBytesMasks kFirstBytesMasks{};
 inline void FirstBytesMask(std::size_t n, uint64_t mask[2]) noexcept {
-  mask[0] = n < 8 ? (uint64_t{1} << (8 * n)) - 1 : ~uint64_t{0};
-  mask[1] = n < 8 ? 0 : (uint64_t{1} << (8 * (n - 8))) - 1;
+  mask[0] = kFirstBytesMasks.words[n][0];
+  mask[1] = kFirstBytesMasks.words[n][1];
 }
 
 class CInlineText {
