@@ -260,7 +260,7 @@ class ByteSource {
       uint32_t n;
       std::memcpy(&n, at_, sizeof n);
       const char* chars = reinterpret_cast<const char*>(at_ + 4);
-      if (n < 16 && chars[n] == '\0' && !HasZeroBelow(chars, n)) {
+      if (n < 16 && FirstZeroOf16(chars) == n) {
         at_ += 4 + n + 1;
         length = n;
         return chars;
@@ -306,16 +306,17 @@ class ByteSource {
   };
   static VarintRead SlowVarint(const uint8_t* at, const uint8_t* end) noexcept;
   static TextRead SlowText(const uint8_t* at, const uint8_t* end) noexcept;
-  // Whether one of the first `n` (below 16) of the 16 bytes at `chars` is 0.
-  static bool HasZeroBelow(const char* chars, uint32_t n) {
-    uint64_t words[2], mask[2];
+  // Where the first 0 of the 16 bytes at `chars` is, 16 when none is. (In a
+  // word, a byte's test can only be set by mistake above a true zero: the
+  // lowest one set is exact.)
+  static uint32_t FirstZeroOf16(const char* chars) {
+    uint64_t words[2];
     std::memcpy(words, chars, sizeof words);
-    // The bytes from n on are made 0xFF, so that only a zero below n shows.
-    FirstBytesMask(n, mask);
-    words[0] |= ~mask[0];
-    words[1] |= ~mask[1];
     constexpr uint64_t kLows = 0x0101010101010101u, kHighs = 0x8080808080808080u;
-    return (((words[0] - kLows) & ~words[0]) | ((words[1] - kLows) & ~words[1])) & kHighs;
+    const uint64_t low = (words[0] - kLows) & ~words[0] & kHighs;
+    if (low != 0) return static_cast<uint32_t>(__builtin_ctzll(low)) >> 3;
+    const uint64_t high = (words[1] - kLows) & ~words[1] & kHighs;
+    return high != 0 ? 8 + (static_cast<uint32_t>(__builtin_ctzll(high)) >> 3) : 16;
   }
 
   const uint8_t* at_;

@@ -432,7 +432,9 @@ bool ReadMember(ByteSource& in, ChatMsgBody& body) {
       std::size_t length;
       const char* text = in.Text(length);
       if (!in.ok()) return;
-      // Most texts lie well inside the snapshot, with 16 bytes to read.
+      // Most texts lie well inside the snapshot, with 16 bytes to read. The
+      // message was just made, and each member is read once: its text is
+      // empty.
       const bool roomy = in.left() + length + 1 >= 16;
       kept = roomy ? (body.*at).AssignFromBuffer(text, length) : (body.*at).Assign(text, length);
     } else {
@@ -443,12 +445,11 @@ bool ReadMember(ByteSource& in, ChatMsgBody& body) {
   return kept;
 }
 
-// How a restore reads each described field: the time (a difference), one
-// of the body's members, or a text or number among the sparse fields. One
+// How a restore reads each described field other than the time: one of
+// the body's members, or a text or number among the sparse fields. One
 // switch over these per field read.
 constexpr int kReadableMembers = 8;
 enum ChatRead : uint8_t {
-  kReadTime,
   kReadMember,  // + the member's index, below kReadableMembers
   kReadSparseText = kReadMember + kReadableMembers,
   kReadSparseNumber,
@@ -470,6 +471,7 @@ struct CStateCodec::ChatLayout {
   uint64_t goesWith[kMaskFields] = {};  // the fields this one sets along
   uint64_t setsAlong = 0;               // the fields that set others along
   uint8_t read[kMaskFields] = {};       // field -> how it is read (ChatRead)
+  uint64_t fieldBits = 0;               // a mask's bits for the fields
 };
 
 template <class Msg>
@@ -517,6 +519,7 @@ const CStateCodec::ChatLayout& CStateCodec::LayoutOf() {
       ++i;
     });
     table.fields = i;
+    table.fieldBits = i < 64 ? Bit(i) - 1 : ~uint64_t{0};
     // A field that made one entry owns it; one that made more owns the one
     // no other field owns, and sets the others' fields along.
     for (unsigned pass = 0; pass < 2; ++pass) {
@@ -553,9 +556,7 @@ const CStateCodec::ChatLayout& CStateCodec::LayoutOf() {
     table.complete = placed && table.fields > kTimeField && table.memberOf[kTimeField] >= 0 &&
                      table.kind[kTimeField] == FieldKind::kU64;
     for (unsigned f = 0; table.complete && f < table.fields; ++f) {
-      if (f == kTimeField) {
-        table.read[f] = kReadTime;
-      } else if (table.memberOf[f] >= 0) {
+      if (table.memberOf[f] >= 0) {
         table.read[f] = static_cast<uint8_t>(kReadMember + table.memberOf[f]);
       } else {
         table.read[f] = table.kind[f] == FieldKind::kText ? kReadSparseText : kReadSparseNumber;
@@ -673,13 +674,12 @@ template <class Msg>
 DC_STATE_FLATTEN void CStateCodec::LoadChatMsgByTable(const ChatLayout& table, ByteSource& in, Msg& msg,
                                                       uint64_t& time, uint64_t& soundMask) {
   const uint64_t mask = in.Varint();
-  const uint64_t fields = mask & (Bit(table.fields) - 1);
-  const bool ex = (mask >> table.fields & 1) != 0;
-  const bool relations = (mask >> (table.fields + 1) & 1) != 0;
+  const uint64_t fields = mask & table.fieldBits;
   // The messages of a history mostly share a mask: one found sound is
   // not looked at again. (0, where a history starts, is always sound.)
   if (mask != soundMask) {
     // No other bits; a single message has no related users or items.
+    const bool relations = (mask >> (table.fields + 1) & 1) != 0;
     if (mask >> (table.fields + 2) != 0 || (relations && !std::is_same<Msg, CMessageTgroupItem>::value))
       return in.Malformed();
     // A field that sets another along is written with it, so that the
@@ -692,14 +692,14 @@ DC_STATE_FLATTEN void CStateCodec::LoadChatMsgByTable(const ChatLayout& table, B
   if ((fields & table.sparse) != 0 && !msg.fields_.Reserve(msg.fields_.Count() + BitCount(fields & table.sparse)))
     return in.OutOfMemory();
   // A failed read stops nothing here: later reads give zeros, and every
-  // value is stored only while the reading holds.
-  for (uint64_t rest = fields; rest != 0; rest &= rest - 1) {
+  // value is stored only while the reading holds. The time (a difference)
+  // comes first, as the lowest field; the others each through one switch.
+  if ((fields & Bit(kTimeField)) != 0)
+    msg.body_.message_time = time + static_cast<uint64_t>(UnZigZag(in.Varint()));
+  for (uint64_t rest = fields & ~Bit(kTimeField); rest != 0; rest &= rest - 1) {
     const unsigned bit = LowestBit(rest);
     bool kept = true;
     switch (table.read[bit]) {
-      case kReadTime:
-        msg.body_.message_time = time + static_cast<uint64_t>(UnZigZag(in.Varint()));
-        break;
       case kReadMember + 0: kept = ReadMember<0>(in, msg.body_); break;
       case kReadMember + 1: kept = ReadMember<1>(in, msg.body_); break;
       case kReadMember + 2: kept = ReadMember<2>(in, msg.body_); break;
@@ -722,8 +722,8 @@ DC_STATE_FLATTEN void CStateCodec::LoadChatMsgByTable(const ChatLayout& table, B
     if (!kept) return in.OutOfMemory();
   }
   time = msg.body_.message_time;
-  if (!in.ok()) return;
-  LoadChatExtras(in, msg, ex, relations);
+  const uint64_t extras = mask >> table.fields;
+  if (extras != 0 && in.ok()) LoadChatExtras(in, msg, (extras & 1) != 0, (extras & 2) != 0);
 }
 
 template void CStateCodec::SaveChatMsg(BinaryOut&, CMessageSingleItem&, CMessageSingleItem&, uint64_t&);
@@ -795,7 +795,9 @@ void CStateCodec::SaveHistory(Out& out, List& list, uint32_t owner) {
 template <class List>
 DC_STATE_FLATTEN void CStateCodec::LoadMessages(ByteSource& source, List& list, uint32_t owner, uint32_t count) {
   using Msg = typename std::remove_reference<decltype(*list.messages_.begin().value())>::type;
-  const ChatLayout& table = LayoutOf<Msg>();
+  // A copy of the table too: no store into a message can change it, so
+  // what the loop reads of it stays at hand.
+  const ChatLayout table = LayoutOf<Msg>();
   ByteSource in = source;
   [&] {
     uint64_t key = 0;

@@ -126,12 +126,15 @@ class CInlineText {
     delete[] old;
     return true;
   }
-  // The same where 16 bytes can be read at `text` whatever its length (a
-  // text inside a larger buffer): a short text is copied in two words
-  // and its tail cleared in them, without a call per byte count.
+  // The same into an empty text (REQUIRES: empty(), as a new or cleared
+  // one is, which is in place) where 16 bytes can be read at `text`
+  // whatever its length (a text inside a larger buffer): a short text is
+  // copied in two words and its tail cleared in them, without a call per
+  // byte count, and without reading this text's bytes first (the restore
+  // fills texts just made, and a read of what was just stored waits).
   bool AssignFromBuffer(const char* text, std::size_t length) noexcept {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    if (length <= kInPlace && !OnHeap()) {
+    if (length <= kInPlace) {
       uint64_t words[2], mask[2];
       std::memcpy(words, text, sizeof words);
       FirstBytesMask(length, mask);

@@ -51,8 +51,9 @@ TEST(InlineText, AssignFromBufferKeepsOnlyTheText) {
     ASSERT_TRUE(plain.Assign(buffer.data(), length));
     EXPECT_EQ(std::string(fromBuffer.c_str()), std::string(length, 'a')) << length;
     EXPECT_STREQ(fromBuffer.c_str(), plain.c_str());
-    // Over a text on the heap, and back in place.
+    // Into a text that was on the heap and was cleared.
     ASSERT_TRUE(fromBuffer.Set("a text too long to be kept in place"));
+    fromBuffer.Clear();
     ASSERT_TRUE(fromBuffer.AssignFromBuffer(buffer.data(), length));
     EXPECT_EQ(std::string(fromBuffer.c_str()), std::string(length, 'a')) << length;
   }
