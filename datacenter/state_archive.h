@@ -358,23 +358,93 @@ void WriteFields(Out& out, Obj& record) {
 // text that was empty and is still empty after the setter failed, and one
 // that was empty and is not now took the saved text, without comparing it
 // whole (most texts restored are set over an empty one).
+//
+// ReadField sets one field so, to a value read already.
+template <class Obj, class Get, class Set, class T>
+void ReadField(ByteSource& in, Obj& record, Get get, Set set, T value) {
+  const T old = (record.*get)();
+  if (FieldValuesEqual(old, value)) return;
+  if constexpr (std::is_same<T, const char*>::value) {
+    const bool wasEmpty = old[0] == '\0';
+    (record.*set)(value);
+    const char* now = (record.*get)();
+    if (wasEmpty ? now[0] == '\0' : !FieldValuesEqual(now, value)) in.OutOfMemory();
+  } else {
+    (record.*set)(value);
+    if (!FieldValuesEqual((record.*get)(), value)) in.OutOfMemory();
+  }
+}
+
 template <class R, class Obj>
 void ReadFields(ByteSource& in, Obj& record) {
   R::VisitFields([&](const char*, auto get, auto set) {
     using T = decltype((record.*get)());
     const T value = in.Read<T>();
-    if (!in.ok()) return;
-    const T old = (record.*get)();
-    if (FieldValuesEqual(old, value)) return;
+    if (in.ok()) ReadField(in, record, get, set, value);
+  });
+}
+
+// What every record of kind R made from its key alone reads in each
+// described field that does not depend on the key, worked out once from
+// records made from keys far apart. A restore of a record just made
+// from its key (most of whose fields keep their defaults) leaves such a
+// field alone when the saved value is that one, without a call through
+// the record's table to read it.
+template <class R>
+class FreshFields {
+ public:
+  static const FreshFields& Of() {
+    static const FreshFields fresh;
+    return fresh;
+  }
+  // Whether field `index` of a fresh record reads as `value`, whatever its
+  // key (false for a field beyond the ones kept here).
+  template <class T>
+  bool Holds(unsigned index, T value) const {
+    if (index >= kKept || !keyless_[index]) return false;
     if constexpr (std::is_same<T, const char*>::value) {
-      const bool wasEmpty = old[0] == '\0';
-      (record.*set)(value);
-      const char* now = (record.*get)();
-      if (wasEmpty ? now[0] == '\0' : !FieldValuesEqual(now, value)) in.OutOfMemory();
+      return value[0] == '\0';  // the only text kept is the empty one
     } else {
-      (record.*set)(value);
-      if (!FieldValuesEqual((record.*get)(), value)) in.OutOfMemory();
+      uint64_t bits = 0;
+      std::memcpy(&bits, &value, sizeof value);
+      return bits == bits_[index];
     }
+  }
+
+ private:
+  static constexpr unsigned kKept = 128;
+
+  FreshFields() {
+    R a(0), b(1), c(0x9E3779B9u);
+    unsigned i = 0;
+    R::VisitFields([&](const char*, auto get, auto) {
+      using T = decltype((a.*get)());
+      const unsigned index = i++;
+      if (index >= kKept) return;
+      const T first = (a.*get)();
+      if constexpr (std::is_same<T, const char*>::value) {
+        keyless_[index] = first[0] == '\0' && (b.*get)()[0] == '\0' && (c.*get)()[0] == '\0';
+      } else {
+        keyless_[index] = FieldValuesEqual(first, (b.*get)()) && FieldValuesEqual(first, (c.*get)());
+        std::memcpy(&bits_[index], &first, sizeof first);
+      }
+    });
+  }
+
+  bool keyless_[kKept] = {};
+  uint64_t bits_[kKept] = {};
+};
+
+// ReadFields for a record just made from its key.
+template <class R, class Obj>
+void ReadFreshFields(ByteSource& in, Obj& record) {
+  const FreshFields<R>& fresh = FreshFields<R>::Of();
+  unsigned i = 0;
+  R::VisitFields([&](const char*, auto get, auto set) {
+    using T = decltype((record.*get)());
+    const T value = in.Read<T>();
+    if (!in.ok() || fresh.Holds(i++, value)) return;
+    ReadField(in, record, get, set, value);
   });
 }
 

@@ -52,7 +52,7 @@ DC_STATE_FLATTEN void LoadKeyed(ByteSource& source, Store& store, Made made, Poo
       if (!keys.Next(in, key)) return;
       std::unique_ptr<R> record = NewRecord<R>(pool, key, count - i);
       if (record == nullptr) return in.OutOfMemory();
-      ReadFields<R>(in, *record);
+      ReadFreshFields<R>(in, *record);
       if (!in.ok()) return;
       R* filed = record.get();
       if (!AppendOwned(store, key, std::move(record))) return in.OutOfMemory();
