@@ -26,7 +26,6 @@ namespace {
 
 constexpr uint32_t kChatTag = Tag("CHAT");
 
-
 // Numbers as LEB128: seven bits a byte, low first, the top bit saying
 // another byte follows. The dump holds the plain number.
 void Varint(BinaryOut& out, const char*, uint64_t value) {
