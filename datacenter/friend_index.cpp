@@ -80,31 +80,48 @@ void CFriendIndex::Invalidate() noexcept {
 // a byte-wise radix pass over the group id, skipping the bytes that every
 // record shares (most clients' group ids differ in their low byte only).
 bool CFriendIndex::Rebuild(const Store& store) noexcept {
+  if (!BeginRebuild(store.size())) return false;
+  for (const auto& entry : store)
+    if (entry.second != nullptr) Stage(*entry.second);
+  return FinishRebuild();
+}
+
+bool CFriendIndex::BeginRebuild(std::size_t capacity) noexcept {
   Clear();
-  struct Filing {
-    uint64_t key;  // MemberKey(group id, store key)
-    CFriendUser* user;
-    uint8_t status;  // read once, while the record is at hand
-  };
-  const std::size_t capacity = store.size();
-  std::unique_ptr<Filing[]> buffers(new (std::nothrow) Filing[2 * capacity + 1]);
-  if (buffers == nullptr) {
+  staging_.reset(new (std::nothrow) Staging);
+  if (staging_ != nullptr) staging_->filings.reset(new (std::nothrow) Filing[2 * capacity + 1]);
+  if (staging_ == nullptr || staging_->filings == nullptr) {
+    staging_.reset();
     Invalidate();
     return false;
   }
-  Filing* filings = buffers.get();
-  Filing* spare = filings + capacity;
-  uint32_t histogram[4][256] = {};
-  std::size_t count = 0;
-  for (const auto& entry : store) {
-    CFriendUser* user = entry.second.get();
-    if (user == nullptr) continue;
-    const uint32_t groupId = user->GroupId();
-    for (int byte = 0; byte < 4; ++byte) ++histogram[byte][(groupId >> (8 * byte)) & 0xFFu];
-    filings[count++] = Filing{MemberKey(groupId, user->StoreKey()), user, user->Status()};
+  staging_->capacity = capacity;
+  return true;
+}
+
+void CFriendIndex::Stage(CFriendUser& user) noexcept {
+  if (staging_ == nullptr) return;  // no rebuild begun: Finish fails
+  Staging& staging = *staging_;
+  if (staging.count == staging.capacity) {
+    staging.overflowed = true;
+    return;
   }
+  const uint32_t groupId = user.GroupId();
+  for (int byte = 0; byte < 4; ++byte) ++staging.histogram[byte][(groupId >> (8 * byte)) & 0xFFu];
+  staging.filings[staging.count++] = Filing{MemberKey(groupId, user.StoreKey()), &user, user.Status()};
+}
+
+bool CFriendIndex::FinishRebuild() noexcept {
+  const std::unique_ptr<Staging> staging = std::move(staging_);
+  if (staging == nullptr || staging->overflowed) {
+    Invalidate();
+    return false;
+  }
+  const std::size_t count = staging->count;
+  Filing* filings = staging->filings.get();
+  Filing* spare = filings + staging->capacity;
   for (int byte = 0; byte < 4 && count > 0; ++byte) {
-    const uint32_t* counts = histogram[byte];
+    const uint32_t* counts = staging->histogram[byte];
     const int shift = 32 + 8 * byte;
     if (counts[(filings[0].key >> shift) & 0xFFu] == count) continue;  // one value: order kept
     std::size_t starts[256];

@@ -41,6 +41,14 @@ class CFriendIndex final : public CFriendUserListener {
   // Indexes every record of `store` afresh; false (and still invalid)
   // when memory ran out.
   bool Rebuild(const Store& store) noexcept;
+  // The same in steps, for a store being filled: BeginRebuild with the
+  // number of records to come, Stage each as it is stored (in ascending
+  // store key, while the record is at hand), FinishRebuild. Begin and
+  // Finish give false (the index invalid) when memory ran out; Finish also
+  // when more records were staged than announced.
+  bool BeginRebuild(std::size_t capacity) noexcept;
+  void Stage(CFriendUser& user) noexcept;
+  bool FinishRebuild() noexcept;
 
   uint32_t size() const { return size_; }
   uint32_t CountInGroup(uint32_t groupId) const { return Tally(groupId, kWholeGroup); }
@@ -77,7 +85,23 @@ class CFriendIndex final : public CFriendUserListener {
   // Gives up on the index after a failed update.
   void Invalidate() noexcept;
 
+  // A rebuild's filings, in store order until FinishRebuild sorts them by
+  // group id (a radix sort over each byte of it, into the spare half).
+  struct Filing {
+    uint64_t key;  // MemberKey(group id, store key)
+    CFriendUser* user;
+    uint8_t status;  // read once, while the record is at hand
+  };
+  struct Staging {
+    std::unique_ptr<Filing[]> filings;  // room for twice the capacity
+    std::size_t capacity = 0;
+    std::size_t count = 0;
+    bool overflowed = false;
+    uint32_t histogram[4][256] = {};  // the group ids' bytes
+  };
+
   BTreeMap<uint64_t, CFriendUser*> members_;  // by (group id, store key)
+  std::unique_ptr<Staging> staging_;  // during a rebuild only
   std::unordered_map<uint64_t, uint32_t> tallies_;  // by (group id, slot); no zeros kept
   uint32_t by_status_[256] = {};
   uint32_t size_ = 0;

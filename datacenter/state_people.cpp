@@ -135,12 +135,21 @@ void CStateCodec::LoadPeople(ByteSource& in, CDataCenterImpl& dc) {
     if (in.ok() && !TryInsert([&] { dc.friend_groups_.emplace_hint(dc.friend_groups_.end(), key, std::move(group)); }))
       return in.OutOfMemory();
   }
-  // Each record tells the index of its changes from now on (listening while
-  // the record is at hand, rather than in a walk of its own); the counts and
-  // group lists are built once, over the whole store.
+  // Each record tells the index of its changes from now on, and is staged
+  // for the index's filing, while the record is at hand rather than in a
+  // walk of its own; the counts and group lists are then built once over
+  // the whole store. The staging is sized by the store's count, read ahead
+  // (a count the bytes cannot hold fails the store's own reading).
+  ByteSource ahead = in;
+  if (!dc.friend_index_.BeginRebuild(ahead.Count(4))) return in.OutOfMemory();
   LoadKeyed<CFriendUser>(
-      in, dc.friends_, [&](CFriendUser& user) { user.Listen(&dc.friend_index_); }, &dc.friend_pool_);
-  if (in.ok() && !dc.friend_index_.Rebuild(dc.friends_)) return in.OutOfMemory();
+      in, dc.friends_,
+      [&](CFriendUser& user) {
+        user.Listen(&dc.friend_index_);
+        dc.friend_index_.Stage(user);
+      },
+      &dc.friend_pool_);
+  if (in.ok() && !dc.friend_index_.FinishRebuild()) return in.OutOfMemory();
   LoadKeyed<CQZUser>(in, dc.colleagues_, [](CQZUser&) {});
   LoadKeyed<CWatchingUser>(in, dc.watching_users_, [](CWatchingUser&) {});
   // Every listed watching user has its room among the retired ones, which
