@@ -77,6 +77,7 @@ class CStateCodec {
   static void SaveHistory(Out& out, List& list, uint32_t owner);
   template <class List>
   static void LoadHistory(ByteSource& in, List& list, uint32_t owner);
+  // LoadHistory's `count` messages, into the list's empty tree.
   template <class List>
   static void LoadMessages(ByteSource& in, List& list, uint32_t owner, uint32_t count);
   // A message's extension data and related users and items, after its
