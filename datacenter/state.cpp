@@ -63,17 +63,22 @@ HRESULT CDataCenterObject::RestoreState(const void* bytes, uint64_t size) {
   if (version > state::kFormatVersion) return DC_E_STATE_NEWER_VERSION;
   if (version == 0 || GetU32(p + 12) != 0) return DC_E_STATE_MALFORMED;
   const std::size_t length = static_cast<std::size_t>(size);
-  if (Crc32c(0, p, length - 4) != GetU32(p + length - 4)) return DC_E_STATE_MALFORMED;
 
   // The new state is built aside; the stores the host has change only when
-  // all of it is sound.
+  // all of it is sound. The checksum is taken as the bytes are read (see
+  // RunningSum) and judged last: whatever the walk made of the bytes, and
+  // however it failed, counts only if they are the bytes saved.
+  state::RunningSum sum(p, p + length - 4);
+  const uint32_t saved = GetU32(p + length - 4);
+  auto judged = [&](HRESULT result) { return sum.Finish() == saved ? result : DC_E_STATE_MALFORMED; };
   std::unique_ptr<CDataCenterStores> fresh = MakeOwned<CDataCenterStores>();
-  if (fresh == nullptr || !fresh->IsComplete()) return E_OUTOFMEMORY;
-  ByteSource in(p + state::kHeaderBytes, length - state::kHeaderBytes - 4);
+  if (fresh == nullptr || !fresh->IsComplete()) return judged(E_OUTOFMEMORY);
+  ByteSource in(p + state::kHeaderBytes, length - state::kHeaderBytes - 4, &sum);
   CStateCodec::LoadAll(in, *fresh);
   in.Expect(state::kEndTag);
   if (in.ok() && in.left() != 0) in.Malformed();
-  if (!in.ok()) return in.result();
+  const HRESULT result = judged(in.result());
+  if (result != S_OK) return result;
   stores_.swap(fresh);
   return S_OK;
 }

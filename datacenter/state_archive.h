@@ -181,13 +181,56 @@ class JsonOut {
   bool first_ = true;  // nothing written yet at this depth
 };
 
+// A snapshot's checksum, taken while a restore reads it: the bytes are
+// summed a little behind the reading, while they are still in the core's
+// cache from it, rather than in a pass of their own over a snapshot far
+// larger than the caches (which waits on memory, where the reading's own
+// fetches hide behind its work). A restore trusts nothing it built from the
+// bytes until all of them are summed and the sum is the one saved.
+class RunningSum {
+ public:
+  // Sums [from, to), starting from nothing.
+  RunningSum(const uint8_t* from, const uint8_t* to) : at_(from), end_(to) {}
+
+  // Sums up to `reading`, once that is a stretch ahead of what is summed.
+  void Behind(const uint8_t* reading) {
+    if (reading > at_ && static_cast<std::size_t>(reading - at_) >= kStretch) Sum(reading);
+  }
+  // The checksum of every byte.
+  uint32_t Finish() {
+    Sum(end_);
+    return crc_;
+  }
+
+ private:
+  // Long enough for the summing to run at speed, short enough to be still
+  // in the core's own cache.
+  static constexpr std::size_t kStretch = 32 * 1024;
+
+  void Sum(const uint8_t* to) {
+    crc_ = Crc32c(crc_, at_, static_cast<std::size_t>(to - at_));
+    at_ = to;
+  }
+
+  const uint8_t* at_;
+  const uint8_t* end_;
+  uint32_t crc_ = 0;
+};
+
 // The bytes of a snapshot, read in walk order. Every read checks the bytes
 // are there; the first failure sticks (malformed input, or memory that ran
 // out while building) and later reads give zeros, so a restore walk checks
 // ok() where a value decides what it does next and once at the end.
 class ByteSource {
  public:
-  ByteSource(const uint8_t* bytes, std::size_t size) : at_(bytes), end_(bytes + size) {}
+  ByteSource(const uint8_t* bytes, std::size_t size, RunningSum* sum = nullptr)
+      : at_(bytes), end_(bytes + size), sum_(sum) {}
+
+  // Has the checksum, if one is taken, catch up with the reading: called
+  // by the walks every so many records.
+  void SumBehind() {
+    if (sum_ != nullptr) sum_->Behind(at_);
+  }
 
   bool ok() const { return result_ == S_OK; }
   HRESULT result() const { return result_; }
@@ -322,6 +365,7 @@ class ByteSource {
   const uint8_t* at_;
   const uint8_t* end_;
   HRESULT result_ = S_OK;
+  RunningSum* sum_;
 };
 
 template <>

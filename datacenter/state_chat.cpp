@@ -803,6 +803,7 @@ DC_STATE_FLATTEN void CStateCodec::LoadMessages(ByteSource& source, List& list, 
     uint64_t time = 0;
     uint64_t soundMask = 0;
     for (uint32_t i = 0; i < count && in.ok(); ++i) {
+      if (i % 128 == 0) in.SumBehind();
       const uint64_t sequence = uint64_t{SequenceOfKey(key)} + in.Varint();
       const uint64_t local = in.Varint();
       if (!in.ok()) return;

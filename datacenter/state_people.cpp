@@ -48,6 +48,7 @@ DC_STATE_FLATTEN void LoadKeyed(ByteSource& source, Store& store, Made made, Poo
     AscendingKeys<uint32_t> keys;
     const uint32_t count = in.Count(4);
     for (uint32_t i = 0; i < count && in.ok(); ++i) {
+      if (i % 128 == 0) in.SumBehind();
       const uint32_t key = in.Int<uint32_t>();
       if (!keys.Next(in, key)) return;
       std::unique_ptr<R> record = NewRecord<R>(pool, key, count - i);

@@ -13,9 +13,14 @@ namespace qz {
 // checksum of a whole is the checksum of its pieces fed in order.
 uint32_t Crc32c(uint32_t crc, const void* bytes, std::size_t size);
 
-// The same checksum by table lookups alone, which Crc32c falls back to on a
-// processor without a CRC-32C instruction.
-uint32_t Crc32cPortable(uint32_t crc, const void* bytes, std::size_t size);
+// The ways the same checksum is had, slowest first: table lookups alone,
+// the processor's CRC-32C instruction, and carry-less multiplication over
+// 512-bit registers. Crc32c takes the fastest this processor has; the
+// others are there so that tests can hold each one it has to the tables.
+enum class Crc32cWay { kTables, kInstruction, kFolding };
+bool Crc32cHas(Crc32cWay way);
+// REQUIRES: Crc32cHas(way).
+uint32_t Crc32cBy(Crc32cWay way, uint32_t crc, const void* bytes, std::size_t size);
 
 }  // namespace qz
 

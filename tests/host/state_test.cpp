@@ -3,6 +3,7 @@
 // in another so that both answer alike; untrusted bytes refused whole.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/support/state_fill.h"
 #include "tests/support/state_host_test.h"
@@ -145,6 +146,32 @@ TEST_F(StateTest, DamagedBytesAreRefusedWhole) {
   }
   EXPECT_EQ(state->RestoreState(nullptr, 10), E_INVALIDARG);
   ASSERT_EQ(state->RestoreState(good.data(), good.size()), S_OK);
+  EXPECT_EQ(Dumped(state), before);
+}
+
+// A restore sums a large snapshot while it reads it, a stretch at a time:
+// a text changed in any stretch, which the walk itself reads as sound, is
+// still refused by the checksum, and nothing changes.
+TEST_F(StateTest, ALargeSnapshotChangedAnywhereIsRefused) {
+  for (uint32_t id = 1; id <= 3000; ++id) {
+    dc->AddFriend(1, 100000 + id)->SetUserNickname("nick-of-a-friend");
+    ISingleMsg* msg = dc->AddSingleMsg(7, dc->MakeSingleMsgKey(7, id));
+    msg->SetMsgText("a message of some length");
+  }
+  const std::string good = Saved(state);
+  ASSERT_GT(good.size(), 200u * 1024);
+  const std::string before = Dumped(state);
+  std::vector<std::size_t> texts;  // where each message's text starts
+  for (std::size_t at = good.find("a message"); at != std::string::npos; at = good.find("a message", at + 1))
+    texts.push_back(at);
+  ASSERT_EQ(texts.size(), 3000u);
+  for (std::size_t at : {texts.front(), texts[texts.size() / 3], texts[texts.size() / 2], texts.back()}) {
+    std::string bytes = good;
+    bytes[at] = 'A';
+    EXPECT_EQ(state->RestoreState(bytes.data(), bytes.size()), DC_E_STATE_MALFORMED) << "at " << at;
+    EXPECT_EQ(Dumped(state), before) << "at " << at;
+  }
+  EXPECT_EQ(state->RestoreState(good.data(), good.size()), S_OK);
   EXPECT_EQ(Dumped(state), before);
 }
 

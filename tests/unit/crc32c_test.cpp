@@ -1,5 +1,6 @@
-// The checksum's fast paths (the processor's instruction, three chains
-// joined) against the table loop, over every length where the paths change
+// The checksum's fast ways (the processor's instruction in three chains
+// joined; folding by carry-less multiplication), each that this processor
+// has, against the table loop, over every length where the paths change
 // hands and every alignment.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,20 @@
 #include "frame/crc32c.h"
 
 namespace {
+
+using qz::Crc32cWay;
+
+// The ways this processor has, beside the tables.
+std::vector<Crc32cWay> FastWays() {
+  std::vector<Crc32cWay> ways;
+  for (Crc32cWay way : {Crc32cWay::kInstruction, Crc32cWay::kFolding})
+    if (qz::Crc32cHas(way)) ways.push_back(way);
+  return ways;
+}
+
+uint32_t ByTables(uint32_t crc, const uint8_t* bytes, std::size_t size) {
+  return qz::Crc32cBy(Crc32cWay::kTables, crc, bytes, size);
+}
 
 std::vector<uint8_t> Bytes(std::size_t size) {
   std::vector<uint8_t> bytes(size);
@@ -23,24 +38,27 @@ std::vector<uint8_t> Bytes(std::size_t size) {
 TEST(Crc32c, KnownValues) {
   EXPECT_EQ(qz::Crc32c(0, "", 0), 0u);
   EXPECT_EQ(qz::Crc32c(0, "123456789", 9), 0xE3069283u);
-  EXPECT_EQ(qz::Crc32cPortable(0, "123456789", 9), 0xE3069283u);
+  EXPECT_EQ(ByTables(0, reinterpret_cast<const uint8_t*>("123456789"), 9), 0xE3069283u);
   const std::vector<uint8_t> zeros(32, 0);
   EXPECT_EQ(qz::Crc32c(0, zeros.data(), zeros.size()), 0x8A9136AAu);
 }
 
 TEST(Crc32c, EveryShortLengthAndAlignmentMatchesTheTableLoop) {
   const std::vector<uint8_t> bytes = Bytes(4096 + 16);
-  for (std::size_t offset = 0; offset < 8; ++offset) {
-    for (std::size_t size = 0; size <= 4096; ++size) {
-      const uint32_t seed = static_cast<uint32_t>(size * 2654435761u);
-      ASSERT_EQ(qz::Crc32c(seed, bytes.data() + offset, size), qz::Crc32cPortable(seed, bytes.data() + offset, size))
-          << "offset " << offset << " size " << size;
+  for (Crc32cWay way : FastWays()) {
+    for (std::size_t offset = 0; offset < 8; ++offset) {
+      for (std::size_t size = 0; size <= 4096; ++size) {
+        const uint32_t seed = static_cast<uint32_t>(size * 2654435761u);
+        ASSERT_EQ(qz::Crc32cBy(way, seed, bytes.data() + offset, size), ByTables(seed, bytes.data() + offset, size))
+            << "way " << int(way) << " offset " << offset << " size " << size;
+      }
     }
   }
 }
 
 // Around the multiples of the long and the short blocks, up to several long
-// blocks with short blocks and single words left over.
+// blocks with short blocks and single words left over (and so around
+// multiples of the folding's blocks too).
 TEST(Crc32c, LongLengthsMatchTheTableLoop) {
   const std::vector<uint8_t> bytes = Bytes((1u << 20) + 128);  // the longest size at the largest offset
   std::vector<std::size_t> sizes = {64 * 1024, 64 * 1024 + 13, 1u << 20, (1u << 20) + 63};
@@ -49,10 +67,12 @@ TEST(Crc32c, LongLengthsMatchTheTableLoop) {
       for (int delta = -9; delta <= 9; ++delta) sizes.push_back(blocks * 3 * 8192 + extra + delta);
     }
   }
-  for (std::size_t offset : {0, 1, 5}) {
-    for (std::size_t size : sizes) {
-      ASSERT_EQ(qz::Crc32c(7, bytes.data() + offset, size), qz::Crc32cPortable(7, bytes.data() + offset, size))
-          << "offset " << offset << " size " << size;
+  for (Crc32cWay way : FastWays()) {
+    for (std::size_t offset : {0, 1, 5}) {
+      for (std::size_t size : sizes) {
+        ASSERT_EQ(qz::Crc32cBy(way, 7, bytes.data() + offset, size), ByTables(7, bytes.data() + offset, size))
+            << "way " << int(way) << " offset " << offset << " size " << size;
+      }
     }
   }
 }
@@ -61,7 +81,7 @@ TEST(Crc32c, LongLengthsMatchTheTableLoop) {
 // split falls (inside a block, on its edge, inside a word).
 TEST(Crc32c, PiecesGiveTheChecksumOfTheWhole) {
   const std::vector<uint8_t> bytes = Bytes(100000);
-  const uint32_t whole = qz::Crc32cPortable(0, bytes.data(), bytes.size());
+  const uint32_t whole = ByTables(0, bytes.data(), bytes.size());
   for (std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{768}, std::size_t{24575},
                             std::size_t{24576}, std::size_t{24577}, std::size_t{65536}, bytes.size()}) {
     const uint32_t first = qz::Crc32c(0, bytes.data(), split);
