@@ -393,6 +393,7 @@ class BTreeMap {
     if (tail_ != nullptr && tail_->count < tail_->cap && compare_(tail_->keys()[tail_->count - 1], key)) {
       Value value(std::forward<Args>(args)...);
       const std::size_t pos = tail_->count;
+      PrepareAppend(tail_, pos);
       new (&tail_->keys()[pos]) Key(key);
       new (tail_->value(pos)) Value(std::move(value));
       ++tail_->count;
@@ -511,6 +512,17 @@ class BTreeMap {
       node = inner->children[child];
     }
     return static_cast<Leaf*>(node);
+  }
+
+  // A run of appends (a restore files a million entries so) writes each
+  // leaf's keys upwards and its values downwards from the header, into
+  // memory seldom in the cache: the lines a few entries further on are
+  // asked for, to be written, ahead of the stores. (As numbers: they may lie
+  // past the leaf, which a prefetch may name but a pointer may not.)
+  static void PrepareAppend(Leaf* leaf, std::size_t pos) {
+    constexpr std::uintptr_t kAhead = 128;
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(leaf->keys() + pos) + kAhead), 1);
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(leaf->value(pos)) - kAhead), 1);
   }
 
   // Moves n entries from position i of one leaf to position j of another

@@ -71,6 +71,7 @@ class CSlabPool {
     Slab* slab = avail_;
     if (slab != nullptr && slab->free == nullptr && slab->bumped + 1 < slab->rooms) {
       unsigned char* room = slab->Room(slab->bumped++);
+      PrepareAhead(room);
       DC_SLAB_UNPOISON(room, room_bytes_);
       std::memcpy(room, &slab, sizeof slab);
       ++slab->live;
@@ -107,6 +108,19 @@ class CSlabPool {
     unsigned char* Room(uint32_t i) { return reinterpret_cast<unsigned char*>(this + 1) + std::size_t{i} * room_bytes; }
     bool HasRoom() const { return free != nullptr || bumped < rooms; }
   };
+
+  // Records are made in runs (a restore makes a million one after another)
+  // into memory that is seldom in the cache: each store into a new record
+  // would first wait for its line to be read. The room this far ahead is
+  // asked for, to be written, while the records before it are made. (As
+  // numbers: the room may lie past the slab, which a prefetch may name but
+  // a pointer may not.)
+  static constexpr std::size_t kPrepareAheadBytes = 1024;
+  void PrepareAhead(const unsigned char* room) const noexcept {
+    const std::uintptr_t ahead = reinterpret_cast<std::uintptr_t>(room) + kPrepareAheadBytes;
+    __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
+    __builtin_prefetch(reinterpret_cast<const void*>(ahead + room_bytes_ - 1), 1);
+  }
 
   void* AllocateSlowly(std::size_t expected) noexcept;
   Slab* NewSlab(std::size_t rooms) noexcept;
