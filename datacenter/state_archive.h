@@ -428,12 +428,73 @@ void ReadFields(ByteSource& in, Obj& record) {
   });
 }
 
+// A record's data member as a described field reads it: a text member by
+// its characters.
+template <class M>
+constexpr bool IsTextMember() {
+  return std::is_same<M, CText>::value || std::is_same<M, CInlineText>::value;
+}
+template <class M>
+auto MemberValue(const M& member) {
+  if constexpr (IsTextMember<M>()) {
+    return member.c_str();
+  } else {
+    return member;
+  }
+}
+template <class M>
+bool SameMember(const M& a, const M& b) {
+  return FieldValuesEqual(MemberValue(a), MemberValue(b));
+}
+// Whether `member` holds what a setter was given, of the field's type T.
+template <class T, class M>
+bool MemberHolds(const M& member, T value) {
+  if constexpr (std::is_same<decltype(MemberValue(member)), T>::value) {
+    return FieldValuesEqual(MemberValue(member), value);
+  } else {
+    return false;
+  }
+}
+
+// A value unlike `old`, of a field's type.
+template <class T>
+T OtherThan(T old) {
+  if constexpr (std::is_same<T, const char*>::value) {
+    return old[0] == 'x' ? "y" : "x";
+  } else if constexpr (std::is_same<T, bool>::value) {
+    return !old;
+  } else {
+    return static_cast<T>(old + 1);
+  }
+}
+
+// Whether R lists its data members for a restore (`static void
+// VisitMembers(V&& v)`, handing v a pointer to each member, as
+// ChatMsgBody does).
+struct MemberVisitorProbe {
+  template <class Member>
+  void operator()(Member) const {}
+};
+template <class R, class = void>
+struct ListsMembers : std::false_type {};
+template <class R>
+struct ListsMembers<R, decltype(R::VisitMembers(MemberVisitorProbe{}))> : std::true_type {};
+
 // What every record of kind R made from its key alone reads in each
 // described field that does not depend on the key, worked out once from
 // records made from keys far apart. A restore of a record just made
 // from its key (most of whose fields keep their defaults) leaves such a
 // field alone when the saved value is that one, without a call through
 // the record's table to read it.
+//
+// A kind that lists its data members (ListsMembers) is also probed for
+// where each field lives: a field whose setter, on a fresh record, changes
+// one member, and to the value it was given, is restored straight into
+// that member, with no call through the table (which the compilers do not
+// see through for an accessor named by a member pointer). The record's
+// class must list only members whose setters do nothing else that a
+// restore needs (a friend's setters tell its store, which a restore tells
+// itself once the record is read).
 template <class R>
 class FreshFields {
  public:
@@ -454,14 +515,18 @@ class FreshFields {
       return bits == bits_[index];
     }
   }
+  // The member (in VisitMembers order) that field `index` is restored
+  // into, or -1 for its setter.
+  int MemberOf(unsigned index) const { return index < kKept ? member_[index] : -1; }
 
  private:
   static constexpr unsigned kKept = 128;
 
   FreshFields() {
+    std::memset(member_, -1, sizeof member_);
     R a(0), b(1), c(0x9E3779B9u);
     unsigned i = 0;
-    R::VisitFields([&](const char*, auto get, auto) {
+    R::VisitFields([&](const char*, auto get, auto set) {
       using T = decltype((a.*get)());
       const unsigned index = i++;
       if (index >= kKept) return;
@@ -472,12 +537,54 @@ class FreshFields {
         keyless_[index] = FieldValuesEqual(first, (b.*get)()) && FieldValuesEqual(first, (c.*get)());
         std::memcpy(&bits_[index], &first, sizeof first);
       }
+      if constexpr (ListsMembers<R>::value) member_[index] = static_cast<int8_t>(Probe(get, set));
     });
+  }
+
+  // The one member that setting a field of a fresh record changes, to the
+  // value set; -1 when there is none or more than one.
+  template <class Get, class Set>
+  static int Probe(Get get, Set set) {
+    R fresh(0), probe(0);
+    using T = decltype((probe.*get)());
+    const T value = OtherThan((probe.*get)());
+    (probe.*set)(value);
+    if (!FieldValuesEqual((probe.*get)(), value)) return -1;
+    int member = -1, changed = 0, m = 0;
+    R::VisitMembers([&](auto at) {
+      if (!SameMember(probe.*at, fresh.*at)) {
+        ++changed;
+        if (MemberHolds<T>(probe.*at, value)) member = m;
+      }
+      ++m;
+    });
+    return changed == 1 ? member : -1;
   }
 
   bool keyless_[kKept] = {};
   uint64_t bits_[kKept] = {};
+  int8_t member_[kKept];
 };
+
+// Reads field `index` of kind R, of type T, straight into member `member`
+// of a record just made from its key.
+template <class R, class T, class Obj>
+void ReadIntoMember(ByteSource& in, Obj& record, const FreshFields<R>& fresh, unsigned index, int member) {
+  int m = 0;
+  R::VisitMembers([&](auto at) {
+    if (m++ != member) return;
+    auto& stored = record.*at;
+    using M = typename std::remove_reference<decltype(stored)>::type;
+    if constexpr (IsTextMember<M>() && std::is_same<T, const char*>::value) {
+      std::size_t length;
+      const char* text = in.Text(length);
+      if (in.ok() && !fresh.Holds(index, text) && !stored.Assign(text, length)) in.OutOfMemory();
+    } else if constexpr (std::is_same<M, T>::value) {
+      const T value = in.Read<T>();
+      if (in.ok()) stored = value;
+    }
+  });
+}
 
 // ReadFields for a record just made from its key.
 template <class R, class Obj>
@@ -486,8 +593,13 @@ void ReadFreshFields(ByteSource& in, Obj& record) {
   unsigned i = 0;
   R::VisitFields([&](const char*, auto get, auto set) {
     using T = decltype((record.*get)());
+    const unsigned index = i++;
+    if constexpr (ListsMembers<R>::value) {
+      const int member = fresh.MemberOf(index);
+      if (member >= 0) return ReadIntoMember<R, T>(in, record, fresh, index, member);
+    }
     const T value = in.Read<T>();
-    if (!in.ok() || fresh.Holds(i++, value)) return;
+    if (!in.ok() || fresh.Holds(index, value)) return;
     ReadField(in, record, get, set, value);
   });
 }

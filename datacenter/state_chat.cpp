@@ -382,30 +382,6 @@ FieldKind MemberKind() {
     return FieldKindOf<M>::value;
   }
 }
-template <class M>
-bool SameMember(const M& a, const M& b) {
-  if constexpr (std::is_same<M, CInlineText>::value) {
-    // Against a made message's empty text the first characters decide.
-    const char* x = a.c_str();
-    const char* y = b.c_str();
-    return x[0] == y[0] && (x[0] == '\0' || std::strcmp(x, y) == 0);
-  } else {
-    return a == b;
-  }
-}
-
-// A value unlike `old`, of the field's type.
-template <class T>
-T OtherThan(T old) {
-  if constexpr (std::is_same<T, const char*>::value) {
-    return old[0] == 'x' ? "y" : "x";
-  } else if constexpr (std::is_same<T, bool>::value) {
-    return !old;
-  } else {
-    return static_cast<T>(old + 1);
-  }
-}
-
 bool SparseKind(FieldKind kind) {
   return kind == FieldKind::kBool || kind == FieldKind::kU8 || kind == FieldKind::kU16 || kind == FieldKind::kU32 ||
          kind == FieldKind::kI32 || kind == FieldKind::kText;

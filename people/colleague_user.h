@@ -32,6 +32,14 @@ class CQZUser final : public CUserRecord<IQZUser, true> {
     v("QZUserText2", &IQZUser::GetQZUserText2, &IQZUser::SetQZUserText2);
     v("HistoryGetFlag", &IQZUser::GetHistoryGetFlag, &IQZUser::SetHistoryGetFlag);
   }
+  template <class V>
+  static void VisitMembers(V&& v) {
+    CUserRecord::VisitMembers(v);
+    v(&CQZUser::number_);
+    v(&CQZUser::history_get_flag_);
+    v(&CQZUser::text1_);
+    v(&CQZUser::text2_);
+  }
 
   virtual ~CQZUser();
 

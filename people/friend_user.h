@@ -63,6 +63,16 @@ class CFriendUser final : public CUserRecord<IFriendUser, true> {
     v("FriendData", &IFriendUser::GetFriendData, &IFriendUser::SetFriendData);
     v("HistoryGetFlag", &IFriendUser::GetHistoryGetFlag, &IFriendUser::SetHistoryGetFlag);
   }
+  // The group id and status setters also tell the listener, which a
+  // restore does itself once the record is read: it fills these directly
+  // before the record listens.
+  template <class V>
+  static void VisitMembers(V&& v) {
+    CUserRecord::VisitMembers(v);
+    v(&CFriendUser::group_id_);
+    v(&CFriendUser::friend_data_);
+    v(&CFriendUser::history_get_flag_);
+  }
 
   virtual ~CFriendUser();
 

@@ -56,6 +56,19 @@ class CUserRecord : public I {
     v("UserOtherText", &IUser::GetUserOtherText, &IUser::SetUserOtherText);
     if (kHasMark) v("UserMarked", &IUser::IsUserMarked, &IUser::SetUserMarked);
   }
+  // The members behind them, which a restore fills directly (see
+  // FreshFields in datacenter/state_archive.h): every setter here only
+  // stores its value.
+  template <class V>
+  static void VisitMembers(V&& v) {
+    v(&CUserRecord::user_id_);
+    v(&CUserRecord::status_);
+    v(&CUserRecord::marked_);
+    v(&CUserRecord::account_);
+    v(&CUserRecord::nickname_);
+    v(&CUserRecord::info_text_);
+    v(&CUserRecord::other_text_);
+  }
 
  protected:
   ~CUserRecord() = default;
