@@ -93,9 +93,14 @@ void SaveProfile(Out& out, Obj& user) {
   out.EndArray();
 }
 
-template <class R, class Obj>
+// `user` was just made from its key alone (kFresh) or may hold anything.
+template <class R, bool kFresh = false, class Obj>
 void LoadProfile(ByteSource& in, Obj& user) {
-  ReadFields<R>(in, user);
+  if constexpr (kFresh) {
+    ReadFreshFields<R>(in, user);
+  } else {
+    ReadFields<R>(in, user);
+  }
   const uint32_t entries = in.Count(8);
   for (uint32_t i = 0; i < entries && in.ok(); ++i) {
     const uint32_t key = in.Int<uint32_t>();
@@ -169,8 +174,9 @@ void SaveFiledUsers(Out& out, Map& users) {
   out.EndArray();
 }
 
-// Reads what SaveFiledUsers wrote; add(key) files a new record, or null.
-template <class R, class Add>
+// Reads what SaveFiledUsers wrote; add(key) files a new record, or null:
+// one made from its key alone, as R(key) is, where kFresh says so.
+template <class R, bool kFresh = false, class Add>
 void LoadFiledUsers(ByteSource& in, Add add) {
   const uint32_t count = in.Count(4);
   AscendingKeys<uint32_t> keys;
@@ -179,7 +185,7 @@ void LoadFiledUsers(ByteSource& in, Add add) {
     if (!keys.Next(in, key)) return;
     auto* user = add(key);
     if (user == nullptr) return in.OutOfMemory();
-    LoadProfile<R>(in, *user);
+    LoadProfile<R, kFresh>(in, *user);
   }
 }
 
@@ -349,8 +355,9 @@ void CStateCodec::LoadChannel(ByteSource& in, CTgroupChannel& channel) {
 
   LoadProfile<CTgroupMyself>(in, channel.myself_);
   // Roster users are filled through the channel's own records, which
-  // count the marked ones as their marks are set.
-  LoadFiledUsers<CTgroupUser>(in, [&](uint32_t key) { return channel.AddChannelUser(key); });
+  // count the marked ones as their marks are set. Each is made from its
+  // key alone, as CTgroupUser(key) is.
+  LoadFiledUsers<CTgroupUser, true>(in, [&](uint32_t key) { return channel.AddChannelUser(key); });
   // The pending ids go in as they were: the notify flag that admitted
   // each may have changed since, or its user left.
   LoadIdSet(in, channel.pending_user_ids_);

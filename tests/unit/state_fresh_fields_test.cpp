@@ -2,14 +2,18 @@
 // members its setters store into, where a probe finds that a setter does
 // nothing else; every other field goes through its setter. The contact
 // records restore every field so, and a record whose setters change a
-// second member or keep another value than given takes its setters.
+// second member or keep another value than given takes its setters. A
+// roster user, made by its channel, starts as a classroom user made from
+// its key, which lets a restore leave its default fields alone.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "channel/tgroup_channel.h"
 #include "datacenter/state_archive.h"
 #include "frame/text.h"
+#include "participants/tgroup_user.h"
 #include "people/colleague_user.h"
 #include "people/friend_user.h"
 #include "support/state_bytes.h"
@@ -106,6 +110,19 @@ TEST(StateFreshFields, ContactRecordsFillEveryFieldDirectly) {
        {MembersOf<qz::CFriendUser>(), MembersOf<qz::CQZUser>(), MembersOf<qz::CWatchingUser>()}) {
     ASSERT_FALSE(members.empty());
     for (std::size_t i = 0; i < members.size(); ++i) EXPECT_GE(members[i], 0) << "field " << i;
+  }
+}
+
+// A restore leaves a roster user's fields alone where they read as those
+// of every CTgroupUser made from its key: the channel's own records must
+// start out so.
+TEST(StateFreshFields, ARosterUserStartsAsAClassroomUserMadeFromItsKey) {
+  qz::CTgroupChannel channel;
+  for (uint32_t key : {0u, 1u, 0x9E3779B9u}) {
+    ITgroupUser* added = channel.AddChannelUser(key);
+    ASSERT_NE(added, nullptr);
+    qz::CTgroupUser made(key);
+    EXPECT_TRUE(qz::FieldsEqual<qz::CTgroupUser>(*added, static_cast<ITgroupUser&>(made))) << key;
   }
 }
 
