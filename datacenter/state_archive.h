@@ -456,6 +456,30 @@ bool MemberHolds(const M& member, T value) {
   }
 }
 
+// What setting one field of `probe` through its setter did to the members
+// B lists (VisitMembers), against `before`, a like object the setter did
+// not touch: how many changed, the last that did (in VisitMembers order),
+// and whether it holds `value`, what the setter was given.
+struct MemberChange {
+  int changed = 0;
+  int member = -1;
+  bool holds = false;
+};
+template <class B, class T>
+MemberChange ChangeOf(const B& probe, const B& before, T value) {
+  MemberChange change;
+  int m = 0;
+  B::VisitMembers([&](auto at) {
+    if (!SameMember(probe.*at, before.*at)) {
+      ++change.changed;
+      change.member = m;
+      change.holds = MemberHolds<T>(probe.*at, value);
+    }
+    ++m;
+  });
+  return change;
+}
+
 // A value unlike `old`, of a field's type.
 template <class T>
 T OtherThan(T old) {
@@ -550,15 +574,8 @@ class FreshFields {
     const T value = OtherThan((probe.*get)());
     (probe.*set)(value);
     if (!FieldValuesEqual((probe.*get)(), value)) return -1;
-    int member = -1, changed = 0, m = 0;
-    R::VisitMembers([&](auto at) {
-      if (!SameMember(probe.*at, fresh.*at)) {
-        ++changed;
-        if (MemberHolds<T>(probe.*at, value)) member = m;
-      }
-      ++m;
-    });
-    return changed == 1 ? member : -1;
+    const MemberChange change = ChangeOf(probe, fresh, value);
+    return change.changed == 1 && change.holds ? change.member : -1;
   }
 
   bool keyless_[kKept] = {};

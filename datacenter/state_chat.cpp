@@ -374,14 +374,6 @@ namespace {
 constexpr uint8_t kNoBit = 0xFF;
 constexpr unsigned kMaskFields = 62;  // two bits above the fields
 
-template <class M>
-FieldKind MemberKind() {
-  if constexpr (std::is_same<M, CInlineText>::value) {
-    return FieldKind::kText;
-  } else {
-    return FieldKindOf<M>::value;
-  }
-}
 bool SparseKind(FieldKind kind) {
   return kind == FieldKind::kBool || kind == FieldKind::kU8 || kind == FieldKind::kU16 || kind == FieldKind::kU32 ||
          kind == FieldKind::kI32 || kind == FieldKind::kText;
@@ -466,21 +458,15 @@ const CStateCodec::ChatLayout& CStateCodec::LayoutOf() {
       Msg fresh;
       Msg probe;
       const T before = (probe.*get)();
-      (probe.*set)(OtherThan(before));
+      const T value = OtherThan(before);
+      (probe.*set)(value);
       table.kind[i] = FieldKindOf<T>::value;
       probe.fields_.ForEach([&](uint8_t id, uint32_t) { id < 64 ? void(idsOf[i] |= Bit(id)) : void(placed = false); },
                             [&](uint8_t id, const char*) { id < 64 ? void(idsOf[i] |= Bit(id)) : void(placed = false); });
-      int member = -1, members = 0, m = 0;
-      ChatMsgBody::VisitMembers([&](auto at) {
-        using M = typename std::remove_reference<decltype(probe.body_.*at)>::type;
-        if (!SameMember(probe.body_.*at, fresh.body_.*at)) {
-          member = m;
-          ++members;
-          if (MemberKind<M>() != table.kind[i]) placed = false;
-        }
-        ++m;
-      });
-      if (members > 1 || (members == 1) == (idsOf[i] != 0)) placed = false;
+      const MemberChange change = ChangeOf(probe.body_, fresh.body_, value);
+      int member = change.changed == 1 ? change.member : -1;
+      if (change.changed == 1 && !change.holds) placed = false;
+      if (change.changed > 1 || (change.changed == 1) == (idsOf[i] != 0)) placed = false;
       // A member beyond the readers' table would go unread: such a body
       // takes the accessors' walk.
       if (member >= kReadableMembers) {
